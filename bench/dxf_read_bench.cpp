@@ -1,0 +1,58 @@
+// Reading (and writing back) a large ASCII DXF drawing. The drawing is made
+// by make_big_dxf.py beside this file when it is not there yet; its path is
+// $VX_BIG_DXF or /tmp/vx_big.dxf. Compare with bench/ezdxf_read_time.py.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "base/Utf.h"
+#include "sdk/DbBlockTableRecord.h"
+#include "sdk/DbHostAppServices.h"
+
+namespace {
+
+const std::string& bigDrawing() {
+  static const std::string path = [] {
+    const char* env = std::getenv("VX_BIG_DXF");
+    std::string p = env && *env ? env : "/tmp/vx_big.dxf";
+    if (!std::filesystem::exists(p)) {
+      std::string script = (std::filesystem::path(__FILE__).parent_path() / "make_big_dxf.py").string();
+      std::string command = "/usr/bin/python3 '" + script + "' '" + p + "'";
+      std::fprintf(stderr, "writing %s ...\n", p.c_str());
+      if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not run %s\n", command.c_str());
+    }
+    return p;
+  }();
+  return path;
+}
+
+void BM_ReadDxf(benchmark::State& state) {
+  const OdString path(bigDrawing().c_str());
+  size_t entities = 0;
+  for (auto _ : state) {
+    OdDbDatabasePtr db = oddbHostApplicationServices()->readFile(path);
+    entities = OdDbBlockTableRecordPtr(db->getModelSpaceId().safeOpenObject())->numEntities();
+    benchmark::DoNotOptimize(db.get());
+  }
+  state.counters["entities"] = static_cast<double>(entities);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(bigDrawing())));
+}
+BENCHMARK(BM_ReadDxf)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_WriteUnchangedDxf(benchmark::State& state) {
+  OdDbDatabasePtr db = oddbHostApplicationServices()->readFile(OdString(bigDrawing().c_str()));
+  const std::string out = (std::filesystem::temp_directory_path() / "vx_big_written.dxf").string();
+  for (auto _ : state) db->writeFile(OdString(out.c_str()));
+  std::filesystem::remove(out);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(bigDrawing())));
+}
+BENCHMARK(BM_WriteUnchangedDxf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,54 @@
+#pragma once
+// OdDbHostAppServices: the services object through which the host reads
+// and creates drawings. For tests it records the arguments of each
+// readFile call and can be told to make the next readFile fail.
+#include "sdk/DbDatabase.h"
+#include "sdk/OdDbEnums.h"
+
+class OdDbHostAppServices : public OdRxObject {
+  ODRX_DECLARE_MEMBERS(OdDbHostAppServices)
+
+ public:
+  struct ReadFileCall {
+    OdString path;
+    bool allowCPConversion = false;
+    bool partialLoad = false;
+    Oda::FileShareMode shareMode = Oda::kShareDenyNo;
+    OdPassword password;
+  };
+
+  OdDbHostAppServices();
+  ~OdDbHostAppServices() override;
+
+  // Reads an ASCII DXF drawing of version R2000 or later, whatever the
+  // file's extension. Throws OdError: eFileNotFound for a missing file,
+  // eCantOpenFile for one that cannot be read, eInvalidFileVersion for a
+  // binary DWG or DXF or a release before R2000, eInvalidDxfCode or
+  // eBadDxfSequence for damaged text.
+  virtual OdDbDatabasePtr readFile(const OdString& path, bool allowCPConversion = false, bool partialLoad = false,
+                                   Oda::FileShareMode shareMode = Oda::kShareDenyNo,
+                                   const OdPassword& password = OdPassword());
+  // A new drawing: model space, one paper-space layout "Layout1", the
+  // standard tables, dictionaries and header, in imperial or metric units.
+  // With defaultContents false the drawing holds no objects at all.
+  virtual OdDbDatabasePtr createDatabase(bool defaultContents = true,
+                                         OdDb::MeasurementValue measurement = OdDb::kEnglish);
+
+  // Test hooks.
+  int readFileCount() const { return m_readFileCount; }
+  const ReadFileCall& lastReadFileCall() const { return m_lastCall; }
+  // The next readFile records its arguments, then throws OdError(error).
+  void failNextReadFile(OdResult error);
+  // Forgets the calls and any pending failure.
+  void reset();
+
+ private:
+  int m_readFileCount = 0;
+  ReadFileCall m_lastCall;
+  OdResult m_nextFailure = eOk;
+};
+
+using OdDbHostAppServicesPtr = OdSmartPtr<OdDbHostAppServices>;
+
+// The process's services object.
+OdDbHostAppServices* oddbHostApplicationServices();

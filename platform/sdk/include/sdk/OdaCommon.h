@@ -1,0 +1,17 @@
+#pragma once
+// The SDK's core types in one include.
+#include "sdk/CmColor.h"
+#include "sdk/DbHandle.h"
+#include "sdk/Ge2d.h"
+#include "sdk/Ge3d.h"
+#include "sdk/GeExtents.h"
+#include "sdk/GeMatrix2d.h"
+#include "sdk/GeTol.h"
+#include "sdk/GiVariant.h"
+#include "sdk/OdArray.h"
+#include "sdk/OdDbEnums.h"
+#include "sdk/OdResult.h"
+#include "sdk/OdString.h"
+#include "sdk/ResBuf.h"
+#include "sdk/RxDictionary.h"
+#include "sdk/RxObject.h"

@@ -1,0 +1,53 @@
+// Header variables of OdDbDatabase.
+#include "db/DbAccess.h"
+#include "dxf/DxfScanner.h"
+#include "dxf/DxfXData.h"
+#include "sdk/DbDatabase.h"
+#include "sdk/DbLayout.h"
+
+namespace {
+
+// Points of these variables take two groups (no Z) when the drawing lacks them.
+bool knownTwoD(const std::string& key) {
+  return key == "LIMMIN" || key == "LIMMAX" || key == "PLIMMIN" || key == "PLIMMAX" || key == "SNAPBASE" ||
+         key == "SNAPUNIT" || key == "GRIDUNIT" || key == "VIEWCTR";
+}
+
+}  // namespace
+
+OdResBufPtr OdDbDatabase::getSysVar(const OdString& name) const {
+  std::string key = vx::sdk::headerKey(name.view());
+  if (key == "CTAB") {
+    auto* layout = vx::sdk::objectAs<OdDbLayout>(currentLayoutId());
+    return layout ? OdResBuf::newRb(1, layout->getLayoutName()) : OdResBufPtr();
+  }
+  const vx::sdk::HeaderVar* var = m_impl->findVar(key);
+  if (!var) return OdResBufPtr();
+  if (var->value) return OdResBuf::copyChain(var->value.get());
+  vx::sdk::DxfScanner scanner(m_impl->text, var->begin, var->end);
+  vx::sdk::DxfGroup nameGroup;
+  if (!scanner.next(nameGroup)) return OdResBufPtr();
+  return vx::sdk::groupsToChain(m_impl->text, nameGroup.end, var->end, m_impl->utf8);
+}
+
+void OdDbDatabase::setSysVar(const OdString& name, const OdResBuf* value) {
+  if (!value) throw OdError(eInvalidInput, L"no value for " + name);
+  std::string key = vx::sdk::headerKey(name.view());
+  if (key == "CTAB") return setCurrentLayout(value->getString());
+  if (key == "TILEMODE") {
+    if (value->getInt16() != 0) return setTilemode(true);
+    OdDbObjectId paper = getPaperSpaceId();
+    auto* block = vx::sdk::objectAs<OdDbBlockTableRecord>(paper);
+    if (!block || block->getLayoutId().isNull()) throw OdError(eNotApplicable, L"the drawing has no layout");
+    return setCurrentLayout(block->getLayoutId());
+  }
+  vx::sdk::HeaderVar* var = m_impl->findVar(key);
+  if (!var) {
+    m_impl->header.emplace_back().name = key;
+    var = &m_impl->header.back();
+    var->twoD = knownTwoD(key);
+  }
+  var->value = OdResBuf::copyChain(value);
+  var->changed = true;
+  m_impl->modified = true;
+}

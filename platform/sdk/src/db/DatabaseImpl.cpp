@@ -1,0 +1,116 @@
+#include "db/DatabaseImpl.h"
+
+#include "WideCase.h"
+#include "db/DbAccess.h"
+#include "dxf/DxfScanner.h"
+#include "dxf/DxfValue.h"
+#include "sdk/DbBlockTableRecord.h"
+#include "sdk/DbSymbolTable.h"
+
+namespace vx::sdk {
+
+OdDbStub* StubArena::allocate() {
+  if (m_used == kBlock) {
+    m_blocks.push_back(std::make_unique<OdDbStub[]>(kBlock));
+    m_used = 0;
+  }
+  return &m_blocks.back()[m_used++];
+}
+
+DatabaseImpl::~DatabaseImpl() {
+  // Objects still held outside see themselves out of any database.
+  std::vector<OdDbObject*> held;
+  arena.forEach([&](OdDbStub& stub) {
+    if (OdDbObject* object = stub.object) {
+      DbAccess::stub(object) = nullptr;
+      DbAccess::owner(object) = nullptr;
+      DbAccess::xdict(object) = nullptr;
+      held.push_back(object);
+      stub.object = nullptr;
+    }
+  });
+  for (OdDbObject* object : held) object->release();
+}
+
+OdDbStub* DatabaseImpl::find(std::uint64_t handle) const {
+  if (handle < dense.size()) return dense[handle];
+  auto it = sparse.find(handle);
+  return it == sparse.end() ? nullptr : it->second;
+}
+
+OdDbStub* DatabaseImpl::stubFor(std::uint64_t handle) {
+  if (handle == 0) return nullptr;
+  OdDbStub** slot;
+  if (handle < dense.size()) slot = &dense[handle];
+  else slot = &sparse.try_emplace(handle, nullptr).first->second;
+  if (!*slot) {
+    OdDbStub* stub = arena.allocate();
+    stub->handle = handle;
+    stub->database = self;
+    *slot = stub;
+    if (handle >= nextHandle) nextHandle = handle + 1;
+  }
+  return *slot;
+}
+
+OdDbStub* DatabaseImpl::newStub() {
+  while (find(nextHandle)) ++nextHandle;
+  return stubFor(nextHandle);
+}
+
+void DatabaseImpl::expectHandles(size_t count) {
+  if (count > dense.size() && sparse.empty()) dense.resize(count, nullptr);
+}
+
+std::string headerKey(std::wstring_view name) {
+  if (!name.empty() && name[0] == L'$') name.remove_prefix(1);
+  std::string key;
+  key.reserve(name.size());
+  for (wchar_t ch : name) key += static_cast<char>(ch < 0x80 ? vx::sdk::toUpper(ch) : L'?');
+  return key;
+}
+
+HeaderVar* DatabaseImpl::findVar(std::string_view name) {
+  for (HeaderVar& var : header)
+    if (var.name == name) return &var;
+  return nullptr;
+}
+
+const HeaderVar* DatabaseImpl::findVar(std::string_view name) const {
+  return const_cast<DatabaseImpl*>(this)->findVar(name);
+}
+
+int DatabaseImpl::headerInt(std::string_view name, int fallback) const {
+  const HeaderVar* var = findVar(name);
+  if (!var) return fallback;
+  if (var->value) return var->value->getInt32();
+  DxfScanner scanner(text, var->begin, var->end);
+  DxfGroup group;
+  long long value;
+  if (scanner.next(group) && scanner.next(group) && parseInt(group.value, value)) return static_cast<int>(value);
+  return fallback;
+}
+
+OdDbSymbolTable* DatabaseImpl::table(std::wstring_view name) const {
+  for (OdDbStub* stub : tables) {
+    OdDbSymbolTable* t = objectAs<OdDbSymbolTable>(stub);
+    if (t && !stub->erased() && equalNoCase(t->tableName().view(), name)) return t;
+  }
+  return nullptr;
+}
+
+OdDbBlockTableRecord* DatabaseImpl::block(std::wstring_view name) const {
+  OdDbSymbolTable* blocks = table(L"BLOCK_RECORD");
+  if (!blocks) return nullptr;
+  for (OdDbStub* stub : DbAccess::records(blocks)) {
+    OdDbBlockTableRecord* b = objectAs<OdDbBlockTableRecord>(stub);
+    if (b && !stub->erased() && equalNoCase(b->getName().view(), name)) return b;
+  }
+  return nullptr;
+}
+
+OdDbBlockTableRecord* DatabaseImpl::modelSpace() const { return block(L"*Model_Space"); }
+
+OdDbBlockTableRecord* DatabaseImpl::paperSpace() const { return block(L"*Paper_Space"); }
+
+}  // namespace vx::sdk

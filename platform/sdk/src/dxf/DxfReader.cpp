@@ -1,0 +1,455 @@
+#include "dxf/DxfReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <unordered_map>
+
+#include "base/Utf.h"
+#include "db/DbAccess.h"
+#include "db/GenericObjects.h"
+#include "dxf/DxfFactory.h"
+#include "dxf/DxfIn.h"
+#include "dxf/DxfScanner.h"
+#include "dxf/DxfText.h"
+#include "dxf/DxfValue.h"
+#include "sdk/DbBlockTableRecord.h"
+#include "sdk/DbDictionary.h"
+#include "sdk/DbLayout.h"
+
+namespace vx::sdk {
+
+namespace {
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+OdString wide(std::string_view ascii) { return OdString(std::string(ascii).c_str()); }
+
+class Reader : public DxfReadContext {
+ public:
+  Reader(DatabaseImpl& db, bool requireDrawing)
+      : m_db(db), m_text(db.text), m_scanner(m_text, 0, static_cast<std::uint32_t>(m_text.size())), m_in(*this),
+        m_requireDrawing(requireDrawing) {}
+
+  void read();
+
+  OdDbStub* stubFor(std::uint64_t handle) override {
+    if (handle != m_lastHandle) {
+      m_lastHandle = handle;
+      m_lastStub = m_db.stubFor(handle);
+    }
+    return m_lastStub;
+  }
+  OdString decode(std::string_view raw) override { return decodeDxfString(raw, m_db.utf8); }
+  OdString intern(std::string_view raw) override {
+    if (raw == m_lastName.first) return m_lastName.second;
+    auto [it, added] = m_names.try_emplace(raw);
+    if (added) it->second = decode(raw);
+    m_lastName = *it;
+    return it->second;
+  }
+  int line() const override { return m_scanner.line() - 1; }
+
+ private:
+  bool advance() { return m_have = m_scanner.next(m_g); }
+  // The next group, which must exist: the text ends inside a section.
+  void require() {
+    if (!advance()) fail(eBadDxfSequence, L"the file ends inside the " + m_section + L" section");
+  }
+  [[noreturn]] void fail(OdResult code, const OdString& what) {
+    throw OdError(code, OdString().format(L"line %d: ", line()) + what);
+  }
+  bool at(std::string_view value) const { return m_have && m_g.code == 0 && m_g.value == value; }
+  void expectZero() {
+    if (m_g.code != 0) fail(eBadDxfSequence, OdString().format(L"group %d where an object should start", m_g.code));
+  }
+
+  void readHeader(Section& s);
+  void readClasses(Section& s);
+  void readTables(Section& s);
+  void readBlocks(Section& s);
+  void readEntities(Section& s);
+  void readObjects(Section& s);
+  void skipSection();
+  void checkDrawing();
+
+  // Reads the object that starts at the current 0 group; on return the
+  // current group is the next 0 group.
+  // table is the object itself when it is a TABLE (its name group is read).
+  OdDbStub* readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSymbolTable* table = nullptr);
+  OdDbStub* readEntity(OdDbStub* defaultOwner, bool entitiesSection);
+  void attachFollower();
+  void noteVersion(std::string_view value);
+  std::uint32_t firstItem(Section& s) {
+    s.bodyBegin = m_g.begin;
+    return s.bodyBegin;
+  }
+
+  DatabaseImpl& m_db;
+  std::string_view m_text;
+  DxfScanner m_scanner;
+  DxfGroup m_g;
+  bool m_have = false;
+  DxfIn m_in;
+  bool m_requireDrawing;
+  OdString m_section = L"top";
+  std::unordered_map<std::string_view, OdString> m_names;
+  std::pair<std::string_view, OdString> m_lastName;
+  std::pair<std::string_view, OdString> m_lastType;
+  const OdDbStub* m_lastOwner = nullptr;
+  OdDbBlockTableRecord* m_lastBlock = nullptr;
+  std::uint64_t m_lastHandle = 0;
+  OdDbStub* m_lastStub = nullptr;
+  OdDbObject* m_lastEntity = nullptr;
+  OdDbStub* m_modelSpace = nullptr;
+  bool m_seen[7] = {};
+  bool m_sawVersion = false;
+};
+
+void Reader::read() {
+  const std::string& text = m_db.text;
+  if (startsWith(text, "AutoCAD Binary DXF"))
+    throw OdError(eInvalidFileVersion, L"binary DXF is not read, only ASCII DXF");
+  if (text.size() >= 6 && text[0] == 'A' && text[1] == 'C' && text[2] >= '0' && text[2] <= '9')
+    throw OdError(eInvalidFileVersion, wide(text.substr(0, 6)) + L" is a binary DWG file; only DXF is read");
+  size_t newline = text.find('\n');
+  if (newline != std::string::npos && newline > 0 && text[newline - 1] == '\r') m_db.eol = "\r\n";
+
+  if (!advance()) throw OdError(eBadDxfSequence, L"the file is empty");
+  std::uint32_t lastEnd = 0;
+  while (true) {
+    if (!m_have) fail(eBadDxfSequence, L"the file ends without EOF");
+    if (m_g.code == 999) {  // comment
+      advance();
+      continue;
+    }
+    if (m_g.code != 0) fail(eBadDxfSequence, OdString().format(L"group %d outside a section", m_g.code));
+    if (m_g.value == "EOF") break;
+    if (m_g.value != "SECTION") fail(eBadDxfSequence, wide(m_g.value) + L" outside a section");
+    std::uint32_t begin = m_g.begin;
+    require();
+    if (m_g.code != 2) fail(eBadDxfSequence, L"a section without a name");
+    std::string_view name = m_g.value;
+    m_section = wide(name);
+    Section s;
+    s.begin = begin;
+    s.kind = name == "HEADER"     ? SectionKind::Header
+             : name == "CLASSES"  ? SectionKind::Classes
+             : name == "TABLES"   ? SectionKind::Tables
+             : name == "BLOCKS"   ? SectionKind::Blocks
+             : name == "ENTITIES" ? SectionKind::Entities
+             : name == "OBJECTS"  ? SectionKind::Objects
+                                  : SectionKind::Raw;
+    if (s.kind != SectionKind::Raw) {
+      bool& seen = m_seen[static_cast<int>(s.kind)];
+      if (seen) fail(eBadDxfSequence, L"a second " + m_section + L" section");
+      seen = true;
+    }
+    require();
+    s.bodyBegin = m_g.begin;
+    switch (s.kind) {
+      case SectionKind::Header: readHeader(s); break;
+      case SectionKind::Classes: readClasses(s); break;
+      case SectionKind::Tables: readTables(s); break;
+      case SectionKind::Blocks: readBlocks(s); break;
+      case SectionKind::Entities: readEntities(s); break;
+      case SectionKind::Objects: readObjects(s); break;
+      case SectionKind::Raw: skipSection(); break;
+    }
+    // The current group is the section's ENDSEC.
+    s.bodyEnd = m_g.begin;
+    s.end = m_g.end;
+    if (s.begin > lastEnd) m_db.sections.push_back({SectionKind::Raw, lastEnd, lastEnd, s.begin, s.begin});
+    m_db.sections.push_back(s);
+    lastEnd = s.end;
+    m_section = L"top";
+    advance();
+  }
+  std::uint32_t end = static_cast<std::uint32_t>(text.size());
+  m_db.sections.push_back({SectionKind::Raw, lastEnd, lastEnd, end, end});
+  if (m_requireDrawing) checkDrawing();
+}
+
+void Reader::skipSection() {
+  while (!at("ENDSEC")) require();
+}
+
+void Reader::noteVersion(std::string_view value) {
+  int number = 0;
+  if (value.size() >= 6 && value.substr(0, 2) == "AC") std::from_chars(value.data() + 2, value.data() + value.size(), number);
+  if (number < 1015) throw OdError(eInvalidFileVersion, wide(value) + L": only R2000 (AC1015) and later are read");
+  m_db.version = number;
+  m_db.utf8 = number >= 1021;
+  m_sawVersion = true;
+}
+
+void Reader::readHeader(Section& s) {
+  HeaderVar* current = nullptr;
+  bool first = true;
+  while (!at("ENDSEC")) {
+    if (m_g.code == 0) fail(eBadDxfSequence, wide(m_g.value) + L" in the HEADER section");
+    if (m_g.code == 9) {
+      if (current) current->end = m_g.begin;
+      if (first) s.bodyBegin = m_g.begin;
+      first = false;
+      HeaderVar var;
+      std::string_view name = m_g.value;
+      if (!name.empty() && name[0] == '$') name.remove_prefix(1);
+      var.name.reserve(name.size());
+      for (char c : name) var.name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+      var.begin = m_g.begin;
+      m_db.header.push_back(std::move(var));
+      current = &m_db.header.back();
+    } else if (current) {
+      if (current->name == "ACADVER" && m_g.code == 1) {
+        noteVersion(m_g.value);
+      } else if (current->name == "HANDSEED" && m_g.code == 5) {
+        std::uint64_t seed = 0;
+        if (parseHandle(m_g.value, seed)) {
+          m_db.readHandseed = seed;
+          if (seed > m_db.nextHandle) m_db.nextHandle = seed;
+        }
+      }
+    }
+    require();
+  }
+  if (first) s.bodyBegin = m_g.begin;
+  if (current) current->end = m_g.begin;
+  for (HeaderVar& var : m_db.header) {
+    // Points without a Z group stay two-dimensional when rewritten.
+    DxfScanner scanner(m_text, var.begin, var.end);
+    DxfGroup g;
+    bool point = false, z = false;
+    while (scanner.next(g)) {
+      point |= g.code == 10;
+      z |= g.code == 30;
+    }
+    var.twoD = point && !z;
+  }
+}
+
+void Reader::readClasses(Section& s) {
+  bool first = true;
+  while (!at("ENDSEC")) {
+    if (m_g.code != 0) {
+      require();
+      continue;
+    }
+    if (first) firstItem(s);
+    first = false;
+    ClassEntry entry;
+    entry.begin = m_g.begin;
+    do {
+      require();
+      if (m_g.code == 1) entry.name = std::string(m_g.value);
+    } while (m_g.code != 0);
+    entry.end = m_g.begin;
+    m_db.classes.push_back(std::move(entry));
+  }
+}
+
+void Reader::readTables(Section& s) {
+  while (m_g.code != 0) require();
+  firstItem(s);
+  while (!at("ENDSEC")) {
+    if (!at("TABLE")) fail(eBadDxfSequence, wide(m_g.value) + L" where a TABLE should start");
+    OdDbSymbolTable* t = DbAccess::newTable().detach();
+    OdDbStub* tableStub = readObject(t, nullptr, t);
+    m_db.tables.push_back(tableStub);
+    std::string tableName = vx::WideToUtf8(t->tableName().view());
+    while (!at("ENDTAB")) {
+      expectZero();
+      if (at("ENDSEC") || at("TABLE")) fail(eBadDxfSequence, L"table " + t->tableName() + L" is not closed");
+      OdDbObject* record = newTableRecord(tableName, m_g.value, intern(m_g.value));
+      OdDbStub* stub = readObject(record, tableStub);
+      DbAccess::records(t).push_back(stub);
+    }
+    std::uint32_t endBegin = m_g.begin;
+    do require();
+    while (m_g.code != 0);
+    DbAccess::setTableEnd(t, endBegin, m_g.begin);
+  }
+  if (auto* model = m_db.modelSpace()) m_modelSpace = DbAccess::stub(model);
+}
+
+void Reader::readBlocks(Section& s) {
+  while (m_g.code != 0) require();
+  firstItem(s);
+  while (!at("ENDSEC")) {
+    if (!at("BLOCK")) fail(eBadDxfSequence, wide(m_g.value) + L" where a BLOCK should start");
+    auto* begin = new BlockBegin;
+    OdDbStub* beginStub = readObject(begin, nullptr);
+    auto* record = objectAs<OdDbBlockTableRecord>(DbAccess::owner(begin));
+    if (!record) record = m_db.block(begin->name().view());
+    if (!record) fail(eBadDxfSequence, L"block " + begin->name() + L" has no block record");
+    if (!DbAccess::owner(begin)) DbAccess::owner(begin) = DbAccess::stub(record);
+    DbAccess::blockBegin(record) = beginStub;
+    DbAccess::blockOrigin(record) = begin->origin();
+    m_db.blocks.push_back(DbAccess::stub(record));
+    m_lastEntity = nullptr;
+    while (!at("ENDBLK")) {
+      expectZero();
+      if (at("ENDSEC") || at("BLOCK")) fail(eBadDxfSequence, L"block " + begin->name() + L" is not closed");
+      readEntity(DbAccess::stub(record), false);
+    }
+    auto* end = new GenericObject(L"ENDBLK");
+    DbAccess::blockEnd(record) = readObject(end, DbAccess::stub(record));
+  }
+}
+
+void Reader::readEntities(Section& s) {
+  while (m_g.code != 0) require();
+  firstItem(s);
+  m_lastEntity = nullptr;
+  while (!at("ENDSEC")) {
+    expectZero();
+    readEntity(m_modelSpace, true);
+  }
+}
+
+void Reader::readObjects(Section& s) {
+  while (m_g.code != 0) require();
+  firstItem(s);
+  while (!at("ENDSEC")) {
+    expectZero();
+    OdDbObject* object = newObject(m_g.value, intern(m_g.value));
+    OdDbStub* stub = readObject(object, nullptr);
+    m_db.objects.push_back(stub);
+    if (!m_db.root && dynamic_cast<OdDbDictionary*>(object)) m_db.root = stub;
+  }
+}
+
+OdDbStub* Reader::readEntity(OdDbStub* defaultOwner, bool entitiesSection) {
+  std::string_view type = m_g.value;
+  if (m_lastEntity && (type == "VERTEX" || type == "SEQEND" || type == "ATTRIB")) {
+    attachFollower();
+    return nullptr;
+  }
+  if (type != m_lastType.first) m_lastType = {type, intern(type)};
+  OdDbObject* entity = newEntity(type, m_lastType.second);
+  OdDbStub* stub = readObject(entity, defaultOwner, nullptr);
+  const OdDbStub* owner = DbAccess::owner(entity);
+  if (owner != m_lastOwner) {
+    m_lastOwner = owner;
+    m_lastBlock = objectAs<OdDbBlockTableRecord>(owner);
+    if (!m_lastBlock) m_lastBlock = objectAs<OdDbBlockTableRecord>(defaultOwner);
+  }
+  OdDbBlockTableRecord* block = m_lastBlock;
+  if (block) DbAccess::entities(block).push_back(stub);
+  if (entitiesSection) {
+    stub->flags |= OdDbStub::kFromEntitiesSection;
+    m_db.entitiesOrder.push_back(stub);
+  }
+  m_lastEntity = entity;
+  return stub;
+}
+
+// VERTEX, ATTRIB and SEQEND belong to the POLYLINE or INSERT before them and
+// travel with its text.
+void Reader::attachFollower() {
+  do {
+    require();
+    if (m_g.code == 5) {
+      std::uint64_t handle;
+      if (parseHandle(m_g.value, handle)) m_db.stubFor(handle);  // keeps the handle from being reused
+    }
+  } while (m_g.code != 0);
+  DbAccess::setRaw(m_lastEntity, DbAccess::rawBegin(m_lastEntity), m_g.begin);
+}
+
+OdDbStub* Reader::readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSymbolTable* table) {
+  OdDbObjectPtr object(created, kOdRxObjAttach);  // released if the text is bad
+  const DxfClassInfo& info = DbAccess::dxfClass(created);
+  std::uint32_t begin = m_g.begin;
+  int subclass = -1;
+  size_t nextSubclass = 0;
+  bool markers = false, inXData = false, in102 = false, inXDict = false, haveHandle = false;
+  std::uint64_t handle = 0;
+  OdDbStub* owner = nullptr;
+  while (true) {
+    require();
+    const int code = m_g.code;
+    if (code == 0) break;
+    if (inXData) continue;
+    if (code == 1001) {
+      inXData = true;
+      continue;
+    }
+    if (code == 102) {
+      in102 = !m_g.value.empty() && m_g.value[0] == '{';
+      inXDict = m_g.value == "{ACAD_XDICTIONARY";
+      continue;
+    }
+    if (in102) {
+      if (inXDict && code == 360) {
+        m_in.set(code, m_g.value);
+        DbAccess::xdict(created) = m_in.ref();
+      }
+      continue;
+    }
+    if (code == 100) {
+      markers = true;
+      subclass = findSubclass(info, m_g.value, nextSubclass);
+      if (subclass >= 0) nextSubclass = static_cast<size_t>(subclass) + 1;
+      continue;
+    }
+    m_in.set(code, m_g.value);
+    if (!markers) {
+      if (code == 5 || code == 105) {
+        handle = m_in.handle();
+        haveHandle = true;
+        continue;
+      }
+      if (code == 330) {
+        owner = m_in.ref();
+        continue;
+      }
+      if (table && code == 2) {
+        DbAccess::tableName(table) = decode(m_g.value);
+        continue;
+      }
+      int k = subclassForCode(info, code);
+      if (k >= 0) DbAccess::dxfIn(created, k, m_in);
+      continue;
+    }
+    if (subclass >= 0) DbAccess::dxfIn(created, subclass, m_in);
+  }
+  OdDbStub* stub = haveHandle ? m_db.stubFor(handle) : m_db.newStub();
+  if (stub->object) fail(eBadDxfSequence, OdString().format(L"handle %s is used twice", OdDbHandle(handle).ascii().c_str()));
+  stub->object = object.detach();
+  DbAccess::stub(created) = stub;
+  DbAccess::owner(created) = owner ? owner : defaultOwner;
+  DbAccess::setRaw(created, begin, m_g.begin);
+  return stub;
+}
+
+void Reader::checkDrawing() {
+  if (!m_seen[static_cast<int>(SectionKind::Header)] || !m_sawVersion)
+    throw OdError(eInvalidFileVersion, L"no HEADER section with $ACADVER: not an R2000 or later drawing");
+  const wchar_t* names[] = {L"", L"", L"", L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"};
+  for (int kind = 3; kind <= 6; ++kind)
+    if (!m_seen[kind]) throw OdError(eBadDxfSequence, OdString(L"the ") + names[kind] + L" section is missing");
+  if (!m_db.modelSpace()) throw OdError(eBadDxfSequence, L"there is no *Model_Space block record");
+  if (!m_db.root) throw OdError(eBadDxfSequence, L"there is no named objects dictionary");
+  // A layout's block record points back at it (340); mend records that do not.
+  auto* root = objectAs<OdDbDictionary>(m_db.root);
+  auto* layouts = objectAs<OdDbDictionary>(root->getAt(L"ACAD_LAYOUT"));
+  if (!layouts) return;
+  for (auto it = layouts->newIterator(); !it->done(); it->next()) {
+    auto* layout = objectAs<OdDbLayout>(it->objectId());
+    auto* block = layout ? objectAs<OdDbBlockTableRecord>(DbAccess::layoutBlock(layout)) : nullptr;
+    if (block && !DbAccess::blockLayout(block)) DbAccess::blockLayout(block) = DbAccess::stub(layout);
+  }
+}
+
+}  // namespace
+
+void readDxf(DatabaseImpl& db, std::string text, bool requireDrawing) {
+  if (text.size() >= 0xFFFFFFF0u) throw OdError(eInvalidInput, L"the file is larger than 4 GB");
+  db.text = std::move(text);
+  // About one object per hundred bytes of text; handles run up from 1.
+  db.expectHandles(std::max<size_t>(4096, db.text.size() / 64));
+  Reader reader(db, requireDrawing);
+  reader.read();
+}
+
+}  // namespace vx::sdk

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "base/Utf.h"
+#include "win32/registry.h"
+
+namespace {
+
+class RegistryFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { vx::win32::ResetRegistry(); }
+  void TearDown() override { vx::win32::ResetRegistry(); }
+
+  static void Set(HKEY key, const wchar_t* name, DWORD type, const void* data, size_t bytes) {
+    ASSERT_EQ(RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), static_cast<DWORD>(bytes)),
+              ERROR_SUCCESS);
+  }
+  static void SetText(HKEY key, const wchar_t* name, DWORD type, const std::wstring& text) {
+    Set(key, name, type, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+  }
+  static HKEY Create(HKEY root, const wchar_t* path) {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr), ERROR_SUCCESS);
+    return key;
+  }
+  static std::wstring Text(HKEY root, const wchar_t* path, const wchar_t* name, DWORD expectedType = REG_SZ) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return L"<no key>";
+    wchar_t buffer[256] = {};
+    DWORD size = sizeof buffer, type = 0;
+    const LSTATUS status = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS) return L"<no value>";
+    if (type != expectedType) return L"<type " + std::to_wstring(type) + L">";
+    return std::wstring(buffer, size / sizeof(wchar_t));
+  }
+
+  vx::test::TempDir dir;
+};
+
+TEST_F(RegistryFileTest, SaveThenLoadGivesTheSameTree) {
+  HKEY key = Create(HKEY_CURRENT_USER, L"Software\\打印\\Settings");
+  SetText(key, L"名称", REG_SZ, L"打印样式表");
+  SetText(key, L"Path", REG_SZ, L"C:\\Plot \"Styles\"\\a.ctb");
+  SetText(key, nullptr, REG_SZ, L"default text");
+  SetText(key, L"Expand", REG_EXPAND_SZ, L"%TEMP%\\打印");
+  const wchar_t multi[] = L"first\0第二\0";
+  Set(key, L"Multi", REG_MULTI_SZ, multi, sizeof multi);
+  const DWORD dword = 0x0000000a;
+  Set(key, L"Count", REG_DWORD, &dword, 4);
+  const ULONGLONG qword = 0x1122334455667788ull;
+  Set(key, L"Big", REG_QWORD, &qword, 8);
+  std::vector<BYTE> binary(100);
+  for (size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<BYTE>(i * 7);
+  Set(key, L"Blob", REG_BINARY, binary.data(), binary.size());
+  Set(key, L"Empty", REG_NONE, nullptr, 0);
+  Set(key, L"NoTerminator", REG_SZ, L"raw", 3 * sizeof(wchar_t));
+  SetText(key, L"Lines", REG_SZ, L"one\r\ntwo");
+  Set(key, L"ShortDword", REG_DWORD, &dword, 2);
+  RegCloseKey(key);
+  RegCloseKey(Create(HKEY_LOCAL_MACHINE, L"Software\\Vx\\EmptyKey"));
+  key = Create(HKEY_CLASSES_ROOT, L".ctb");
+  SetText(key, nullptr, REG_SZ, L"Vx.PlotStyle");
+  RegCloseKey(key);
+
+  const std::wstring before = vx::win32::DumpRegistry();
+  const std::wstring file = dir.wide("saved.reg");
+  ASSERT_TRUE(vx::win32::SaveRegistryFile(file));
+  vx::win32::ResetRegistry();
+  ASSERT_NE(vx::win32::DumpRegistry(), before);
+  ASSERT_TRUE(vx::win32::LoadRegistryFile(file));
+  EXPECT_EQ(vx::win32::DumpRegistry(), before);
+
+  std::ifstream in(dir.path() / "saved.reg", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFEW\0", 4)) << "UTF-16LE with BOM, as the editor writes";
+  std::u16string units((bytes.size() - 2) / 2, u'\0');
+  std::memcpy(units.data(), bytes.data() + 2, units.size() * 2);
+  const std::wstring text = vx::Utf16ToWide(units);
+  EXPECT_EQ(text.rfind(L"Windows Registry Editor Version 5.00\r\n", 0), 0u);
+  EXPECT_NE(text.find(L"\"Path\"=\"C:\\\\Plot \\\"Styles\\\"\\\\a.ctb\""), std::wstring::npos);
+  EXPECT_NE(text.find(L"\"Count\"=dword:0000000a"), std::wstring::npos);
+  // expand strings travel as UTF-16LE bytes: '%' is 25,00
+  EXPECT_NE(text.find(L"\"Expand\"=hex(2):25,00,54,00"), std::wstring::npos);
+}
+
+TEST_F(RegistryFileTest, LoadsHandEditedUtf8Files) {
+  RegCloseKey(Create(HKEY_CURRENT_USER, L"Software\\Old\\Sub"));
+  HKEY keep = Create(HKEY_CURRENT_USER, L"Software\\Vx");
+  SetText(keep, L"Obsolete", REG_SZ, L"x");
+  RegCloseKey(keep);
+  const std::string text =
+      "\xEF\xBB\xBFWindows Registry Editor Version 5.00\n"
+      "\n"
+      "; written by hand\n"
+      "[HKEY_CURRENT_USER\\Software\\Vx]\n"
+      "@=\"默认\"\n"
+      "\"Quote\" = \"say \\\"hi\\\" \\\\ bye\"\n"
+      "\"Width\"=dword:0000FFFF\n"
+      "\"Bytes\"=hex:01,02,\\\n"
+      "    03,ff\n"
+      "\"Temp\"=hex(2):25,00,54,00,45,00,4d,00,50,00,25,00,00,00\n"
+      "\"Obsolete\"=-\n"
+      "\n"
+      "[-HKEY_CURRENT_USER\\Software\\Old]\n"
+      "[HKCU\\Software\\Short]\n"
+      "\"k\"=\"v\"\n";
+  dir.folder(".");
+  std::ofstream(dir.path() / "hand.reg", std::ios::binary) << text;
+  ASSERT_TRUE(vx::win32::LoadRegistryFile(dir.wide("hand.reg")));
+
+  EXPECT_EQ(Text(HKEY_CURRENT_USER, L"Software\\Vx", nullptr), std::wstring(L"默认\0", 3));
+  EXPECT_EQ(Text(HKEY_CURRENT_USER, L"Software\\Vx", L"Quote"), std::wstring(L"say \"hi\" \\ bye\0", 15));
+  EXPECT_EQ(Text(HKEY_CURRENT_USER, L"Software\\Vx", L"Temp", REG_EXPAND_SZ), std::wstring(L"%TEMP%\0", 7));
+  EXPECT_EQ(Text(HKEY_CURRENT_USER, L"Software\\Vx", L"Obsolete"), L"<no value>");
+  EXPECT_EQ(Text(HKEY_CURRENT_USER, L"Software\\Old\\Sub", L"x"), L"<no key>");
+  EXPECT_EQ(Text(HKEY_CURRENT_USER, L"Software\\Short", L"k"), std::wstring(L"v\0", 2));
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Vx", 0, KEY_READ, &key), ERROR_SUCCESS);
+  DWORD width = 0, size = 4, type = 0;
+  EXPECT_EQ(RegQueryValueExW(key, L"Width", nullptr, &type, reinterpret_cast<BYTE*>(&width), &size), ERROR_SUCCESS);
+  EXPECT_EQ(width, 0xFFFFu);
+  BYTE bytes[8];
+  size = sizeof bytes;
+  EXPECT_EQ(RegQueryValueExW(key, L"Bytes", nullptr, &type, bytes, &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, REG_BINARY);
+  EXPECT_EQ(std::vector<BYTE>(bytes, bytes + size), (std::vector<BYTE>{1, 2, 3, 0xFF}));
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryFileTest, DamagedFilesChangeNothing) {
+  HKEY key = Create(HKEY_CURRENT_USER, L"Software\\Vx");
+  SetText(key, L"Existing", REG_SZ, L"value");
+  RegCloseKey(key);
+  const std::wstring before = vx::win32::DumpRegistry();
+  const std::wstring header = L"Windows Registry Editor Version 5.00\r\n\r\n";
+  struct Case {
+    const char* what;
+    std::wstring text;
+  };
+  const Case cases[] = {
+      {"no header", L"[HKEY_CURRENT_USER\\Software\\Vx]\r\n\"a\"=\"b\"\r\n"},
+      {"unknown root", header + L"[HKEY_NOWHERE\\Software]\r\n"},
+      {"unclosed section", header + L"[HKEY_CURRENT_USER\\Software\\New\r\n"},
+      {"value before any section", header + L"\"a\"=\"b\"\r\n"},
+      {"unterminated string", header + L"[HKEY_CURRENT_USER\\Software\\New]\r\n\"a\"=\"b\r\n"},
+      {"bad dword", header + L"[HKEY_CURRENT_USER\\Software\\New]\r\n\"a\"=dword:12345678Z\r\n"},
+      {"long dword", header + L"[HKEY_CURRENT_USER\\Software\\New]\r\n\"a\"=dword:123456789\r\n"},
+      {"bad hex", header + L"[HKEY_CURRENT_USER\\Software\\New]\r\n\"a\"=hex:01,zz\r\n"},
+      {"odd UTF-16 string", header + L"[HKEY_CURRENT_USER\\Software\\New]\r\n\"a\"=hex(2):41,00,42\r\n"},
+      {"unknown data form", header + L"[HKEY_CURRENT_USER\\Software\\New]\r\n\"a\"=float:1.5\r\n"},
+      // the damage comes after good lines: those must not be applied either
+      {"late damage", header + L"[HKEY_CURRENT_USER\\Software\\Vx]\r\n\"Existing\"=-\r\n\"b\"=garbage\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(vx::win32::LoadRegistryText(c.text));
+    EXPECT_EQ(vx::win32::DumpRegistry(), before);
+  }
+  EXPECT_FALSE(vx::win32::LoadRegistryFile(dir.wide("missing.reg")));
+  EXPECT_EQ(vx::win32::DumpRegistry(), before);
+}
+
+}  // namespace
