@@ -37,7 +37,7 @@ TEST(DxfBadInput, RaisesTheErrorOfEachKindOfDamage) {
       {"damaged.dxf", readText(fixturePath("damaged.dxf")), eBadDxfSequence},
       {"binary.dwg", readText(fixturePath("binary.dwg")), eInvalidFileVersion},
       {"garbage.dxf", readText(fixturePath("garbage.dxf")), eInvalidDxfCode},
-      {"binary DXF", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION", 31), eInvalidFileVersion},
+      {"binary DXF", std::string("Vendorx Binary DXF\r\n\x1a\0\0\0SECTION", 31), eInvalidFileVersion},
       {"code that is not a number", replaceOnce(good, "\n  8\nOutline\n", "\n  x8\nOutline\n"), eInvalidDxfCode},
       {"code out of range", replaceOnce(good, "\n  8\nOutline\n", "\n 9999\nOutline\n"), eInvalidDxfCode},
       {"number that is not one", replaceOnce(good, "AcDbLine\n 10\n0.0\n", "AcDbLine\n 10\nzero\n"),

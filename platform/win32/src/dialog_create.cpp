@@ -108,6 +108,18 @@ SIZE DialogBaseUnits(HFONT font) {
   return SIZE{(extent.cx / 26 + 1) / 2, metrics.tmHeight};
 }
 
+SIZE TemplateBaseUnits(const DialogTemplate& t) {
+  HFONT font = TemplateFont(t);
+  const SIZE units = DialogBaseUnits(font);
+  if (font) DeleteObject(font);
+  return units;
+}
+
+SIZE TemplateClientSize(const DialogTemplate& t) {
+  const RECT r = ToPixels(0, 0, t.cx, t.cy, TemplateBaseUnits(t));
+  return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
 HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent, DLGPROC procedure,
                               LPARAM initParam) {
   DWORD style = t.style;

@@ -166,6 +166,9 @@ struct Mask {
   int x = 0, y = 0, width = 0, height = 0;
   std::vector<uint8_t> alpha;
 };
+// Renders what `draw` draws (in surface coordinates) as a mask within box;
+// shapes are not anti-aliased, text is.
+Mask RenderMask(const RECT& box, const std::function<void(cairo_t*)>& draw, bool antialias);
 // Renders a path (drawn by `path` in surface coordinates) as a filled or
 // stroked mask within box.
 Mask FillMask(const RECT& box, const std::function<void(cairo_t*)>& path, bool winding);

@@ -69,6 +69,16 @@ RECT DeviceRect(const DcState& s, int left, int top, int right, int bottom) {
   return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+// Sets (or with `offset` moves) an origin, giving back the old one.
+BOOL MovePoint(HDC handle, POINT DcState::*field, int x, int y, LPPOINT previous, bool offset) {
+  return WithState(handle, [&](Dc& dc) {
+    POINT& p = dc.state.*field;
+    if (previous != nullptr) *previous = p;
+    p = offset ? POINT{p.x + x, p.y + y} : POINT{x, y};
+    return TRUE;
+  });
+}
+
 const RECT kEverywhere{-0x4000000, -0x4000000, 0x4000000, 0x4000000};
 
 int ClipKind(Dc& dc) { return DrawableRegion(dc).Kind(); }
@@ -152,51 +162,27 @@ BOOL GetViewportExtEx(HDC handle, LPSIZE size) {
 }
 
 BOOL SetWindowOrgEx(HDC handle, int x, int y, LPPOINT previous) {
-  return WithState(handle, [&](Dc& dc) {
-    if (previous != nullptr) *previous = dc.state.windowOrg;
-    dc.state.windowOrg = POINT{x, y};
-    return TRUE;
-  });
+  return MovePoint(handle, &DcState::windowOrg, x, y, previous, false);
 }
 
 BOOL GetWindowOrgEx(HDC handle, LPPOINT point) {
-  return WithState(handle, [&](Dc& dc) {
-    if (point != nullptr) *point = dc.state.windowOrg;
-    return TRUE;
-  });
+  return MovePoint(handle, &DcState::windowOrg, 0, 0, point, true);
 }
 
 BOOL SetViewportOrgEx(HDC handle, int x, int y, LPPOINT previous) {
-  return WithState(handle, [&](Dc& dc) {
-    if (previous != nullptr) *previous = dc.state.viewportOrg;
-    dc.state.viewportOrg = POINT{x, y};
-    return TRUE;
-  });
+  return MovePoint(handle, &DcState::viewportOrg, x, y, previous, false);
 }
 
 BOOL GetViewportOrgEx(HDC handle, LPPOINT point) {
-  return WithState(handle, [&](Dc& dc) {
-    if (point != nullptr) *point = dc.state.viewportOrg;
-    return TRUE;
-  });
+  return MovePoint(handle, &DcState::viewportOrg, 0, 0, point, true);
 }
 
 BOOL OffsetViewportOrgEx(HDC handle, int x, int y, LPPOINT previous) {
-  return WithState(handle, [&](Dc& dc) {
-    if (previous != nullptr) *previous = dc.state.viewportOrg;
-    dc.state.viewportOrg.x += x;
-    dc.state.viewportOrg.y += y;
-    return TRUE;
-  });
+  return MovePoint(handle, &DcState::viewportOrg, x, y, previous, true);
 }
 
 BOOL OffsetWindowOrgEx(HDC handle, int x, int y, LPPOINT previous) {
-  return WithState(handle, [&](Dc& dc) {
-    if (previous != nullptr) *previous = dc.state.windowOrg;
-    dc.state.windowOrg.x += x;
-    dc.state.windowOrg.y += y;
-    return TRUE;
-  });
+  return MovePoint(handle, &DcState::windowOrg, x, y, previous, true);
 }
 
 BOOL LPtoDP(HDC handle, LPPOINT points, int count) {

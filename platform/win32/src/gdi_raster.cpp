@@ -73,8 +73,6 @@ Paint BrushPaint(const Dc& dc, const GdiObject* brush) {
   return p;
 }
 
-namespace {
-
 Mask RenderMask(const RECT& box, const std::function<void(cairo_t*)>& draw, bool antialias) {
   Mask m;
   m.x = box.left;
@@ -99,8 +97,6 @@ Mask RenderMask(const RECT& box, const std::function<void(cairo_t*)>& draw, bool
   cairo_surface_destroy(s);
   return m;
 }
-
-}  // namespace
 
 Mask FillMask(const RECT& box, const std::function<void(cairo_t*)>& path, bool winding) {
   return RenderMask(box, [&](cairo_t* cr) {

@@ -1,7 +1,11 @@
 // Text metrics and output. Metrics are fixed (see gdi_objects.h); glyphs
 // come from WenQuanYi Micro Hei, centred in their cells.
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <cwchar>
+#include <mutex>
 
 #include "base/Utf.h"
 #include "gdi_internal.h"
@@ -54,6 +58,18 @@ int TextWidth(const LOGFONTW& font, const wchar_t* text, int count, int extra) {
 
 namespace {
 
+// The font machinery keeps caches for the life of the process; they are
+// given back at exit so that leak checks see only real leaks.
+void ReleaseFontsAtExit() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    std::atexit([] {
+      cairo_debug_reset_static_data();
+      FcFini();
+    });
+  });
+}
+
 // Draws a run of characters whose first cell's top-left corner is at the
 // surface point `origin`, advancing by `advances` (logical units), along
 // the font's escapement.
@@ -61,6 +77,7 @@ void DrawRun(Dc& dc, POINT origin, const std::wstring& text, const std::vector<i
              const Region& clip) {
   Surface* s = TargetOf(dc);
   if (s == nullptr || text.empty()) return;
+  ReleaseFontsAtExit();
   const LOGFONTW& lf = SelectedFont(dc);
   FontMetrics m = MetricsOf(lf);
   double sx = ScaleX(dc.state), sy = ScaleY(dc.state);
@@ -109,28 +126,7 @@ void DrawRun(Dc& dc, POINT origin, const std::wstring& text, const std::vector<i
       x += advance;
     }
   };
-  Mask mask;
-  {
-    // Text keeps its anti-aliasing; shapes do not.
-    mask.x = box.left;
-    mask.y = box.top;
-    mask.width = box.right - box.left;
-    mask.height = box.bottom - box.top;
-    cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, mask.width, mask.height);
-    cairo_t* cr = cairo_create(a8);
-    cairo_translate(cr, -mask.x, -mask.y);
-    cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    draw(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(a8);
-    int stride = cairo_image_surface_get_stride(a8);
-    unsigned char* data = cairo_image_surface_get_data(a8);
-    mask.alpha.resize(static_cast<size_t>(mask.width) * mask.height);
-    for (int y = 0; y < mask.height; ++y)
-      std::copy(data + static_cast<ptrdiff_t>(y) * stride, data + static_cast<ptrdiff_t>(y) * stride + mask.width,
-                mask.alpha.begin() + static_cast<ptrdiff_t>(y) * mask.width);
-    cairo_surface_destroy(a8);
-  }
+  Mask mask = RenderMask(box, draw, true);
   Compose(*s, clip, mask, SolidPaint(dc.state.text), R2_COPYPEN, !s->mono);
 }
 

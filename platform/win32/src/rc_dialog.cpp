@@ -177,10 +177,19 @@ class DialogParser {
     return true;
   }
 
-  // [, style [, exstyle [, helpID]]] after the rectangle.
-  bool Tail(DialogItemTemplate& item, bool styleGiven) {
+  // [, style [, exstyle [, helpID]]] after the rectangle. A combo box
+  // type in the style replaces the default CBS_SIMPLE, as the type is a
+  // value rather than a flag.
+  bool Tail(DialogItemTemplate& item, bool styleGiven, DWORD typeMask = 0) {
     if (!styleGiven) {
       if (!m_p.OptionalComma()) return true;
+      if (typeMask) {
+        const size_t start = m_p.Context().pos;
+        DWORD given = 0;
+        if (!m_p.Style(given)) return false;
+        m_p.Context().pos = start;
+        if (given & typeMask) item.style &= ~typeMask;
+      }
       if (!m_p.Style(item.style)) return false;
     }
     if (!m_p.OptionalComma()) return true;
@@ -222,7 +231,8 @@ class DialogParser {
               !Tail(item, false))
             return false;
         }
-      } else if (!Rectangle(item.x, item.y, item.cx, item.cy, L"control") || !Tail(item, false)) {
+      } else if (!Rectangle(item.x, item.y, item.cx, item.cy, L"control") ||
+                 !Tail(item, false, kind->atom == DLGITEM_COMBOBOX ? 0x3 : 0)) {
         return false;
       }
     }

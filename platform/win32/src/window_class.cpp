@@ -167,12 +167,8 @@ ULONG_PTR GetClassLongPtrW(HWND window, int index) {
   }
   WindowClass& c = *w->cls;
   if (index >= 0) {
-    if (static_cast<size_t>(index) + sizeof(ULONG_PTR) > c.extra.size()) {
-      SetLastError(ERROR_INVALID_INDEX);
-      return 0;
-    }
-    ULONG_PTR value;
-    std::memcpy(&value, c.extra.data() + index, sizeof(value));
+    ULONG_PTR value = 0;
+    if (!ExtraWord(c.extra, index, value)) SetLastError(ERROR_INVALID_INDEX);
     return value;
   }
   ULONG_PTR scratch = 0;
@@ -193,12 +189,8 @@ ULONG_PTR SetClassLongPtrW(HWND window, int index, LONG_PTR value) {
   WindowClass& c = *w->cls;
   ULONG_PTR old = 0;
   if (index >= 0) {
-    if (static_cast<size_t>(index) + sizeof(ULONG_PTR) > c.extra.size()) {
-      SetLastError(ERROR_INVALID_INDEX);
-      return 0;
-    }
-    std::memcpy(&old, c.extra.data() + index, sizeof(old));
-    std::memcpy(c.extra.data() + index, &value, sizeof(value));
+    auto replacement = static_cast<ULONG_PTR>(value);
+    if (!ExtraWord(c.extra, index, old, &replacement)) SetLastError(ERROR_INVALID_INDEX);
     return old;
   }
   if (ClassWord(c, index, old) == nullptr || index == GCW_ATOM || index == GCL_CBWNDEXTRA ||

@@ -48,6 +48,17 @@ int IndexOf(const std::vector<Control>& list, HWND control) {
   return -1;
 }
 
+// The index of the control itself or, for a window inside a control (the
+// edit of a drop-down combo), of the control that holds it.
+int IndexOfControl(const std::vector<Control>& list, HWND window) {
+  for (HWND w = window; w != nullptr; w = GetParent(w)) {
+    const int at = IndexOf(list, w);
+    if (at >= 0) return at;
+    if (!(GetWindowLongW(w, GWL_STYLE) & WS_CHILD)) break;
+  }
+  return -1;
+}
+
 HWND FindControl(HWND dialog, int id) {
   if (HWND direct = GetDlgItem(dialog, id)) return direct;
   for (const Control& c : Controls(dialog))
@@ -66,7 +77,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
   std::vector<Control> list = Controls(dialog);
   int n = static_cast<int>(list.size());
   if (n == 0) return nullptr;
-  int start = control != nullptr ? IndexOf(list, control) : -1;
+  int start = control != nullptr ? IndexOfControl(list, control) : -1;
   int step = previous ? -1 : 1;
   int i = start < 0 ? (previous ? n - 1 : 0) : (start + step + n) % n;
   for (int k = 0; k < n; ++k, i = (i + step + n) % n) {
@@ -79,7 +90,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
   std::vector<Control> list = Controls(dialog);
   int n = static_cast<int>(list.size());
-  int at = IndexOf(list, control);
+  int at = IndexOfControl(list, control);
   if (at < 0) return GetNextDlgTabItem(dialog, nullptr, previous);
   int first = at;
   while (first > 0 && !(list[static_cast<size_t>(first)].style & WS_GROUP)) --first;

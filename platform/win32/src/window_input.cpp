@@ -1,5 +1,7 @@
 // The simulated keyboard and mouse, and the input a person gives.
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "win32/colors.h"
 #include "win32/error.h"
@@ -93,14 +95,17 @@ void Deliver(POINT screen, UINT message) {
     target = St().capture;
   }
   if (target == nullptr) {
-    target = WindowFromPoint(screen);
+    // A window that answers HTTRANSPARENT passes the hit to the window
+    // beneath it: a later sibling under the point, else its parent.
+    std::vector<HWND> transparent;
+    target = WindowFromPointSkipping(screen, transparent);
     for (;;) {
       if (target == nullptr || target == GetDesktopWindow()) return;
       hit = SendMessageW(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
       if (hit != HTTRANSPARENT) break;
-      Lock lock(St().mutex);
-      Window* w = Find(target);
-      target = w != nullptr && (w->style & WS_CHILD) ? w->parent : nullptr;
+      transparent.push_back(target);
+      target = WindowFromPointSkipping(screen, transparent);
+      if (std::find(transparent.begin(), transparent.end(), target) != transparent.end()) return;
     }
     {
       Lock lock(St().mutex);

@@ -1,8 +1,10 @@
 // Window rectangles, mapping, positioning and hit testing.
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "win32/colors.h"
+#include "win32/messages.h"
 #include "win32/error.h"
 #include "win32/input.h"
 #include "win32/paint.h"
@@ -91,12 +93,13 @@ void vx::win32::detail::ReorderLocked(Window& w, HWND after) {
 
 namespace {
 
-HWND Descend(Window* w, POINT p) {
+HWND Descend(Window* w, POINT p, const std::vector<HWND>& skip = {}) {
   if (!Inside(ScreenClient(w), p)) return w->handle;
   for (HWND h : w->children) {
     Window* c = Find(h);
     if (c == nullptr || !(c->style & WS_VISIBLE) || (c->style & WS_DISABLED)) continue;
-    if (Inside(ScreenRect(c), p)) return Descend(c, p);
+    if (std::find(skip.begin(), skip.end(), h) != skip.end()) continue;
+    if (Inside(ScreenRect(c), p)) return Descend(c, p, skip);
   }
   return w->handle;
 }
@@ -327,14 +330,29 @@ BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL, DWORD exStyle) {
 
 BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { return AdjustWindowRectEx(rect, style, menu, 0); }
 
-HWND WindowFromPoint(POINT point) {
+HWND vx::win32::detail::WindowFromPointSkipping(POINT point, const std::vector<HWND>& skip) {
   Lock lock(St().mutex);
   for (HWND h : Find(St().desktop)->children) {
     Window* w = Find(h);
     if (w == nullptr || !(w->style & WS_VISIBLE) || w->messageOnly) continue;
-    if (Inside(ScreenRect(w), point)) return Descend(w, point);
+    if (std::find(skip.begin(), skip.end(), h) != skip.end()) continue;
+    if (Inside(ScreenRect(w), point)) return Descend(w, point, skip);
   }
   return St().desktop;
+}
+
+// As on Windows, a window of the calling thread that answers HTTRANSPARENT
+// (a group box, say) lets the point through to the window beneath it.
+HWND WindowFromPoint(POINT point) {
+  std::vector<HWND> transparent;
+  for (;;) {
+    HWND h = vx::win32::detail::WindowFromPointSkipping(point, transparent);
+    if (h == nullptr || h == GetDesktopWindow()) return h;
+    if (GetWindowThreadProcessId(h, nullptr) != GetCurrentThreadId()) return h;
+    if (SendMessageW(h, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)) != HTTRANSPARENT) return h;
+    if (std::find(transparent.begin(), transparent.end(), h) != transparent.end()) return h;
+    transparent.push_back(h);
+  }
 }
 
 HWND ChildWindowFromPointEx(HWND parent, POINT point, UINT flags) {

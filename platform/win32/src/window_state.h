@@ -2,6 +2,7 @@
 // The window system's shared state. Everything here is guarded by
 // State::mutex; window procedures are always called with it released.
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -179,6 +180,16 @@ bool ClassIs(const Window* window, const wchar_t* name);
 // Children first-to-last, depth first.
 void CollectDescendants(const Window* window, std::vector<HWND>& out);
 
+// Reads a word of a window's or class's extra bytes, and writes
+// `replacement` there when given; false when the index does not fit.
+template <typename T>
+bool ExtraWord(std::vector<BYTE>& bytes, int index, T& value, const T* replacement = nullptr) {
+  if (index < 0 || static_cast<size_t>(index) + sizeof(T) > bytes.size()) return false;
+  std::memcpy(&value, bytes.data() + index, sizeof(T));
+  if (replacement != nullptr) std::memcpy(bytes.data() + index, replacement, sizeof(T));
+  return true;
+}
+
 // Calls the window's current procedure on the calling thread, without the
 // lock. 0 when the window is gone.
 LRESULT CallProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -196,5 +207,10 @@ void ReorderLocked(Window& window, HWND after);
 void ReleaseInputFrom(HWND window, bool destroying);
 // Removes everything that refers to a destroyed window. Needs the lock.
 void ForgetWindow(HWND window);
+
+// The window under a screen point, as WindowFromPoint finds it, passing over
+// the windows in `skip` (those that answered HTTRANSPARENT), so the hit falls
+// to the sibling beneath or, failing that, to the parent.
+HWND WindowFromPointSkipping(POINT point, const std::vector<HWND>& skip);
 
 }  // namespace vx::win32::detail

@@ -17,8 +17,16 @@ std::wstring PropName(LPCWSTR name) {
   return name;
 }
 
-bool ExtraRange(const Window& w, int index, size_t size) {
-  return index >= 0 && static_cast<size_t>(index) + size <= w.extra.size();
+// A LONG of the window's extra bytes, written when `replacement` is given.
+LONG ExtraLong(HWND window, int index, const LONG* replacement) {
+  Lock lock(St().mutex);
+  Window* w = Find(window);
+  LONG value = 0;
+  if (w == nullptr)
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  else if (!ExtraWord(w->extra, index, value, replacement))
+    SetLastError(ERROR_INVALID_INDEX);
+  return value;
 }
 
 }  // namespace
@@ -65,12 +73,8 @@ LONG_PTR GetWindowLongPtrW(HWND window, int index) {
     case GWL_EXSTYLE: return static_cast<LONG_PTR>(static_cast<LONG>(w->exStyle));
     case GWLP_USERDATA: return w->userData;
   }
-  if (!ExtraRange(*w, index, sizeof(LONG_PTR))) {
-    SetLastError(ERROR_INVALID_INDEX);
-    return 0;
-  }
-  LONG_PTR value;
-  std::memcpy(&value, w->extra.data() + index, sizeof(value));
+  LONG_PTR value = 0;
+  if (!ExtraWord(w->extra, index, value)) SetLastError(ERROR_INVALID_INDEX);
   return value;
 }
 
@@ -138,44 +142,16 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
       w->userData = value;
       return old;
   }
-  if (!ExtraRange(*w, index, sizeof(LONG_PTR))) {
-    SetLastError(ERROR_INVALID_INDEX);
-    return 0;
-  }
-  std::memcpy(&old, w->extra.data() + index, sizeof(old));
-  std::memcpy(w->extra.data() + index, &value, sizeof(value));
+  if (!ExtraWord(w->extra, index, old, &value)) SetLastError(ERROR_INVALID_INDEX);
   return old;
 }
 
 LONG GetWindowLongW(HWND window, int index) {
-  if (index >= 0) {
-    Lock lock(St().mutex);
-    Window* w = Find(window);
-    if (w == nullptr || !ExtraRange(*w, index, sizeof(LONG))) {
-      SetLastError(w == nullptr ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_INDEX);
-      return 0;
-    }
-    LONG value;
-    std::memcpy(&value, w->extra.data() + index, sizeof(value));
-    return value;
-  }
-  return static_cast<LONG>(GetWindowLongPtrW(window, index));
+  return index >= 0 ? ExtraLong(window, index, nullptr) : static_cast<LONG>(GetWindowLongPtrW(window, index));
 }
 
 LONG SetWindowLongW(HWND window, int index, LONG value) {
-  if (index >= 0) {
-    Lock lock(St().mutex);
-    Window* w = Find(window);
-    if (w == nullptr || !ExtraRange(*w, index, sizeof(LONG))) {
-      SetLastError(w == nullptr ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_INDEX);
-      return 0;
-    }
-    LONG old;
-    std::memcpy(&old, w->extra.data() + index, sizeof(old));
-    std::memcpy(w->extra.data() + index, &value, sizeof(value));
-    return old;
-  }
-  return static_cast<LONG>(SetWindowLongPtrW(window, index, value));
+  return index >= 0 ? ExtraLong(window, index, &value) : static_cast<LONG>(SetWindowLongPtrW(window, index, value));
 }
 
 int GetDlgCtrlID(HWND window) { return static_cast<int>(GetWindowLongPtrW(window, GWLP_ID)); }

@@ -20,7 +20,6 @@ namespace vx::sdk {
 
 namespace {
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 OdString wide(std::string_view ascii) { return OdString(std::string(ascii).c_str()); }
 
@@ -107,7 +106,9 @@ class Reader : public DxfReadContext {
 
 void Reader::read() {
   const std::string& text = m_db.text;
-  if (startsWith(text, "AutoCAD Binary DXF"))
+  // A binary DXF opens with a 22-byte sentinel: a maker's word, " Binary DXF",
+  // CR LF, SUB and NUL.
+  if (text.substr(0, 32).find(" Binary DXF\r\n\x1a") != std::string::npos)
     throw OdError(eInvalidFileVersion, L"binary DXF is not read, only ASCII DXF");
   if (text.size() >= 6 && text[0] == 'A' && text[1] == 'C' && text[2] >= '0' && text[2] <= '9')
     throw OdError(eInvalidFileVersion, wide(text.substr(0, 6)) + L" is a binary DWG file; only DXF is read");

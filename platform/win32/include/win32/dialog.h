@@ -94,6 +94,10 @@ namespace vx::win32 {
 
 // Base units of a font (null: SYSTEM_FONT), measured as described above.
 SIZE DialogBaseUnits(HFONT font);
+// The base units of a template's font (SYSTEM_FONT without DS_SETFONT).
+SIZE TemplateBaseUnits(const DialogTemplate& dialogTemplate);
+// The client size in pixels a template asks for.
+SIZE TemplateClientSize(const DialogTemplate& dialogTemplate);
 // A dialog from a parsed template (what the functions above do after
 // reading one).
 HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND parent,

@@ -1,7 +1,7 @@
 // The "Button" class: state, mouse and keyboard, messages.
 #include "button.h"
-#include "registration.h"
 
+#include "registration.h"
 #include "win32/input.h"
 
 namespace vx::win32::controls {
@@ -168,13 +168,9 @@ LRESULT Button::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Invalidate();
       return result;
     }
-    case BM_GETCHECK:
-      return (IsCheckBox() || IsRadio()) ? check : BST_UNCHECKED;
-    case BM_SETCHECK:
-      SetCheck(static_cast<UINT>(wParam));
-      return 0;
-    case BM_GETSTATE:
-      return check | (pushed ? BST_PUSHED : 0) | (focused ? BST_FOCUS : 0);
+    case BM_GETCHECK: return (IsCheckBox() || IsRadio()) ? check : BST_UNCHECKED;
+    case BM_SETCHECK: SetCheck(static_cast<UINT>(wParam)); return 0;
+    case BM_GETSTATE: return check | (pushed ? BST_PUSHED : 0) | (focused ? BST_FOCUS : 0);
     case BM_SETSTATE:
       if ((wParam != 0) != pushed) {
         pushed = wParam != 0;
@@ -211,12 +207,6 @@ LRESULT Button::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_GETIMAGE:
       if (wParam == IMAGE_BITMAP) return reinterpret_cast<LRESULT>(bitmap);
       if (wParam == IMAGE_ICON) return reinterpret_cast<LRESULT>(icon);
-      return 0;
-    case WM_ERASEBKGND:
-      return TRUE;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      PaintWith(self, message, wParam, [this](HDC dc) { PaintButton(*this, dc); });
       return 0;
   }
   return ControlBase::Handle(message, wParam, lParam);

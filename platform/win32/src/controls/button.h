@@ -5,10 +5,14 @@
 
 namespace vx::win32::controls {
 
+class Button;
+void PaintButton(Button& button, HDC dc);
+
 class Button : public ControlBase {
  public:
   Button(HWND window, const CREATESTRUCTW& create) : ControlBase(window, create) {}
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc) override { PaintButton(*this, dc); }
 
   DWORD Type() const { return Style() & BS_TYPEMASK; }
   bool IsCheckBox() const;
@@ -28,10 +32,8 @@ class Button : public ControlBase {
   void BeginPress();
   void EndPress(bool click);
 
-  bool m_tracking = false;   // the left button went down on us
-  bool m_keyPress = false;   // Space went down on us
+  bool m_tracking = false;  // the left button went down on us
+  bool m_keyPress = false;  // Space went down on us
 };
-
-void PaintButton(Button& button, HDC dc);
 
 }  // namespace vx::win32::controls

@@ -27,9 +27,7 @@ BOOL CheckRadioButton(HWND dialog, int first, int last, int check) {
 
 namespace vx::win32 {
 
-bool ClickButton(HWND button) {
-  return controls::ClickAt(button, controls::ClientCentre(button));
-}
+bool ClickButton(HWND button) { return controls::ClickAt(button, controls::ClientCentre(button)); }
 
 bool PressButtonKey(HWND button) {
   if (!IsWindowVisible(button) || !IsWindowEnabled(button)) return false;

@@ -15,12 +15,17 @@ constexpr int kBox = 13;
 UINT TextFormat(DWORD style, bool push) {
   UINT format = (style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
   DWORD h = style & BS_CENTER;
-  if (h == BS_CENTER || (h == 0 && push)) format |= DT_CENTER;
-  else if (h == BS_RIGHT) format |= DT_RIGHT;
+  if (h == BS_CENTER || (h == 0 && push))
+    format |= DT_CENTER;
+  else if (h == BS_RIGHT)
+    format |= DT_RIGHT;
   DWORD v = style & BS_VCENTER;
-  if (v == BS_TOP) format |= DT_TOP;
-  else if (v == BS_BOTTOM) format |= DT_BOTTOM;
-  else if (!(style & BS_MULTILINE)) format |= DT_VCENTER;
+  if (v == BS_TOP)
+    format |= DT_TOP;
+  else if (v == BS_BOTTOM)
+    format |= DT_BOTTOM;
+  else if (!(style & BS_MULTILINE))
+    format |= DT_VCENTER;
   return format;
 }
 
@@ -112,8 +117,8 @@ void PaintCheckOrRadio(Button& b, HDC dc, RECT r, HWND parent) {
 }
 
 void PaintGroupBox(Button& b, HDC dc, RECT r, HWND parent) {
+  // Only the frame and the title: the controls inside the box show through.
   HBRUSH background = ControlColor(b.Window(), parent, WM_CTLCOLORSTATIC, dc, GetSysColorBrush(COLOR_BTNFACE));
-  FillRect(dc, &r, background);
   std::wstring text = WindowText(b.Window());
   int height = FontHeight(b.Font());
   RECT frame{r.left, r.top + height / 2, r.right, r.bottom};
@@ -134,8 +139,8 @@ void PaintOwnerDraw(Button& b, HDC dc, RECT r, HWND parent) {
   dis.CtlID = static_cast<UINT>(b.Id());
   dis.itemID = 0;
   dis.itemAction = ODA_DRAWENTIRE;
-  dis.itemState = (b.pushed ? ODS_SELECTED : 0) | (b.focused ? ODS_FOCUS : 0) |
-                  (IsWindowEnabled(b.Window()) ? 0 : ODS_DISABLED);
+  dis.itemState =
+      (b.pushed ? ODS_SELECTED : 0) | (b.focused ? ODS_FOCUS : 0) | (IsWindowEnabled(b.Window()) ? 0 : ODS_DISABLED);
   dis.hwndItem = b.Window();
   dis.hDC = dc;
   dis.rcItem = r;

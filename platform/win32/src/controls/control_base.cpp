@@ -34,16 +34,13 @@ void Prune(Table& t) {
 
 }  // namespace
 
-ControlBase::ControlBase(HWND window, const CREATESTRUCTW& create)
-    : m_window(window), m_notify(create.hwndParent) {}
+ControlBase::ControlBase(HWND window, const CREATESTRUCTW& create) : m_window(window), m_notify(create.hwndParent) {}
 
 int ControlBase::Id() const { return GetDlgCtrlID(m_window); }
 DWORD ControlBase::Style() const { return static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_STYLE)); }
 DWORD ControlBase::ExStyle() const { return static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_EXSTYLE)); }
 
-HFONT ControlBase::Font() const {
-  return m_font != nullptr ? m_font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-}
+HFONT ControlBase::Font() const { return m_font != nullptr ? m_font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }
 
 LRESULT ControlBase::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -51,8 +48,23 @@ LRESULT ControlBase::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       m_font = reinterpret_cast<HFONT>(wParam);
       if (LOWORD(lParam)) Invalidate();
       return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(m_font);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(m_font);
+    case WM_ERASEBKGND: return TRUE;
+    case WM_PRINTCLIENT: {
+      auto dc = reinterpret_cast<HDC>(wParam);
+      int saved = SaveDC(dc);
+      Paint(dc);
+      RestoreDC(dc, saved);
+      return 0;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      if (HDC dc = BeginPaint(m_window, &ps)) {
+        Paint(dc);
+        EndPaint(m_window, &ps);
+      }
+      return 0;
+    }
   }
   return DefWindowProcW(m_window, message, wParam, lParam);
 }
@@ -204,5 +216,11 @@ RECT ClientRect(HWND window) {
 }
 
 bool KeyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
+
+void CommonFocus(ControlBase& control, bool& focused, bool gained) {
+  focused = gained;
+  control.Invalidate();
+  control.Notify(gained ? NM_SETFOCUS : NM_KILLFOCUS);
+}
 
 }  // namespace vx::win32::controls

@@ -15,6 +15,7 @@
 #include "win32/gdi.h"
 #include "win32/input.h"
 #include "win32/paint.h"
+#include "win32/timers.h"
 
 namespace vx::win32::controls {
 
@@ -26,8 +27,11 @@ class ControlBase {
   ControlBase& operator=(const ControlBase&) = delete;
 
   // The control's own messages; the default handles WM_SETFONT /
-  // WM_GETFONT and passes everything else to DefWindowProcW.
+  // WM_GETFONT, paints through Paint() for WM_PAINT and WM_PRINTCLIENT
+  // (the control draws its whole area, so WM_ERASEBKGND does nothing), and
+  // passes everything else to DefWindowProcW.
   virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual void Paint(HDC dc) = 0;
 
   HWND Window() const { return m_window; }
   // The window notifications go to: the parent at creation.
@@ -96,8 +100,7 @@ LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 // Registers a system control class: the procedure, one pointer of window
 // extra bytes, the arrow cursor (or the one given) and no background brush.
-void RegisterControlClass(const wchar_t* name, WNDPROC procedure, UINT style = CS_DBLCLKS,
-                          LPCWSTR cursor = nullptr);
+void RegisterControlClass(const wchar_t* name, WNDPROC procedure, UINT style = CS_DBLCLKS, LPCWSTR cursor = nullptr);
 
 // Text of a window as a string (WM_GETTEXT).
 std::wstring WindowText(HWND window);
@@ -118,25 +121,6 @@ bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix);
 // nothing.
 int CopyText(const std::wstring& text, LPWSTR buffer, int size);
 
-// Paints through `paint` for WM_PAINT (BeginPaint / EndPaint) or into the
-// DC of WM_PRINTCLIENT (wParam).
-template <class F>
-void PaintWith(HWND window, UINT message, WPARAM wParam, F&& paint) {
-  if (message == WM_PRINTCLIENT) {
-    auto dc = reinterpret_cast<HDC>(wParam);
-    int saved = SaveDC(dc);
-    paint(dc);
-    RestoreDC(dc, saved);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
-  if (dc != nullptr) {
-    paint(dc);
-    EndPaint(window, &ps);
-  }
-}
-
 // The background brush the parent gives for a WM_CTLCOLOR* message, or the
 // default when it gives none.
 HBRUSH ControlColor(HWND control, HWND parent, UINT message, HDC dc, HBRUSH fallback);
@@ -146,5 +130,9 @@ RECT ClientRect(HWND window);
 
 // Whether the key is down on the simulated keyboard.
 bool KeyDown(int virtualKey);
+
+// The common controls' focus: the flag kept, a repaint, and NM_SETFOCUS /
+// NM_KILLFOCUS to the parent.
+void CommonFocus(ControlBase& control, bool& focused, bool gained);
 
 }  // namespace vx::win32::controls

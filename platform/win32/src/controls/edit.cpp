@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "registration.h"
+#include "scroll_data.h"
 #include "win32/controls/scrollbar.h"
 #include "win32/cursors.h"
 #include "win32/input.h"
@@ -13,6 +14,7 @@ namespace vx::win32::controls {
 Edit::Edit(HWND window, const CREATESTRUCTW& create) : ControlBase(window, create) {
   text.SetMultiLine((create.style & ES_MULTILINE) != 0);
   if (create.style & ES_PASSWORD) passwordChar = L'*';
+  m_hasScrollBar = (create.style & ES_MULTILINE) && (create.style & WS_VSCROLL);
   if (create.lpszName != nullptr && !IS_INTRESOURCE(create.lpszName)) text.SetAll(create.lpszName);
 }
 
@@ -44,6 +46,7 @@ void Edit::SetText(const std::wstring& value) {
   if (MultiLine()) {
     // No notification for a multi-line edit, as documented.
     SyncWindowText();
+    UpdateScrollBar();
     Invalidate();
     return;
   }
@@ -75,8 +78,7 @@ LRESULT Edit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& ha
       Insert(lParam != 0 ? reinterpret_cast<const wchar_t*>(lParam) : L"", false, false);
       if (!wParam) text.EmptyUndo();
       return 0;
-    case EM_GETLINECOUNT:
-      return static_cast<LRESULT>(text.LineCount());
+    case EM_GETLINECOUNT: return static_cast<LRESULT>(text.LineCount());
     case EM_LINEINDEX: {
       auto line = static_cast<int>(wParam);
       size_t l = line < 0 ? text.LineOf(text.Caret()) : static_cast<size_t>(line);
@@ -113,13 +115,9 @@ LRESULT Edit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& ha
     case EM_LIMITTEXT:
       limit = wParam != 0 ? static_cast<size_t>(wParam) : (MultiLine() ? 0xFFFFFFFFu : 0x7FFFFFFEu);
       return 0;
-    case EM_GETLIMITTEXT:
-      return static_cast<LRESULT>(limit);
-    case EM_GETMODIFY:
-      return modified ? TRUE : FALSE;
-    case EM_SETMODIFY:
-      modified = wParam != 0;
-      return 0;
+    case EM_GETLIMITTEXT: return static_cast<LRESULT>(limit);
+    case EM_GETMODIFY: return modified ? TRUE : FALSE;
+    case EM_SETMODIFY: modified = wParam != 0; return 0;
     case EM_SETREADONLY: {
       LONG_PTR style = GetWindowLongPtrW(Window(), GWL_STYLE);
       SetWindowLongPtrW(Window(), GWL_STYLE, wParam ? (style | ES_READONLY) : (style & ~ES_READONLY));
@@ -133,19 +131,15 @@ LRESULT Edit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& ha
       Invalidate();
       return 0;
     }
-    case EM_GETPASSWORDCHAR:
-      return passwordChar;
-    case EM_CANUNDO:
-      return text.CanUndo() ? TRUE : FALSE;
+    case EM_GETPASSWORDCHAR: return passwordChar;
+    case EM_CANUNDO: return text.CanUndo() ? TRUE : FALSE;
     case EM_UNDO:
     case WM_UNDO:
       if (ReadOnly() || !text.Undo()) return FALSE;
       modified = true;
       Changed();
       return TRUE;
-    case EM_EMPTYUNDOBUFFER:
-      text.EmptyUndo();
-      return 0;
+    case EM_EMPTYUNDOBUFFER: text.EmptyUndo(); return 0;
     case EM_SCROLLCARET:
       ScrollCaretIntoView();
       Invalidate();
@@ -155,10 +149,10 @@ LRESULT Edit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& ha
       return static_cast<LRESULT>(IndexAt(POINT{FormatRect().left, FormatRect().top}));
     case EM_LINESCROLL:
       if (!MultiLine()) return FALSE;
-      topLine = static_cast<size_t>(
-          std::clamp<long long>(static_cast<long long>(topLine) + static_cast<int>(lParam), 0,
-                                static_cast<long long>(text.LineCount()) - 1));
+      topLine = static_cast<size_t>(std::clamp<long long>(static_cast<long long>(topLine) + static_cast<int>(lParam), 0,
+                                                          static_cast<long long>(text.LineCount()) - 1));
       scrollX = std::max(0, scrollX + static_cast<int>(wParam) * TextWidth(L"x"));
+      UpdateScrollBar();
       Invalidate();
       return TRUE;
     case EM_SETMARGINS:
@@ -166,8 +160,7 @@ LRESULT Edit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& ha
       if (wParam & EC_RIGHTMARGIN) rightMargin = HIWORD(lParam) == EC_USEFONTINFO ? 2 : HIWORD(lParam);
       Invalidate();
       return 0;
-    case EM_GETMARGINS:
-      return MAKELRESULT(leftMargin, rightMargin);
+    case EM_GETMARGINS: return MAKELRESULT(leftMargin, rightMargin);
     case EM_GETRECT:
       if (lParam) *reinterpret_cast<RECT*>(lParam) = FormatRect();
       return 0;
@@ -187,10 +180,8 @@ LRESULT Edit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& ha
       size_t index = IndexAt(p);
       return MAKELRESULT(index, text.LineOf(index));
     }
-    case EM_SETTABSTOPS:
-      return TRUE;
-    case EM_FMTLINES:
-      return FALSE;
+    case EM_SETTABSTOPS: return TRUE;
+    case EM_FMTLINES: return FALSE;
   }
   handled = false;
   return 0;
@@ -201,28 +192,22 @@ LRESULT Edit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = OnEditMessage(message, wParam, lParam, handled);
   if (handled) return result;
   HWND self = Window();
+  if (MultiLine() && HandleScrollBarFrame(self, message, wParam, lParam, result)) return result;
   switch (message) {
-    case WM_SETTEXT:
-      SetText(lParam != 0 ? reinterpret_cast<const wchar_t*>(lParam) : L"");
-      return TRUE;
-    case WM_GETTEXT:
-      return CopyText(text.Text(), reinterpret_cast<wchar_t*>(lParam), static_cast<int>(wParam));
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(text.Size());
+    case WM_SETTEXT: SetText(lParam != 0 ? reinterpret_cast<const wchar_t*>(lParam) : L""); return TRUE;
+    case WM_GETTEXT: return CopyText(text.Text(), reinterpret_cast<wchar_t*>(lParam), static_cast<int>(wParam));
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(text.Size());
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
       if (!MultiLine()) return code;
       auto* msg = reinterpret_cast<const MSG*>(lParam);
       if (msg != nullptr && msg->message == WM_KEYDOWN) {
         bool wantReturn = (Style() & ES_WANTRETURN) != 0;
-        if (msg->wParam == VK_TAB || msg->wParam == VK_ESCAPE || (msg->wParam == VK_RETURN && !wantReturn))
-          return code;
+        if (msg->wParam == VK_TAB || msg->wParam == VK_ESCAPE || (msg->wParam == VK_RETURN && !wantReturn)) return code;
       }
       return code | DLGC_WANTALLKEYS;
     }
-    case WM_CHAR:
-      OnChar(static_cast<wchar_t>(wParam));
-      return 0;
+    case WM_CHAR: OnChar(static_cast<wchar_t>(wParam)); return 0;
     case WM_KEYDOWN:
       if (OnKeyDown(static_cast<int>(wParam))) return 0;
       break;
@@ -233,12 +218,8 @@ LRESULT Edit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_MOUSEMOVE:
-    case WM_LBUTTONUP:
-      OnMouse(message, wParam, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-      return 0;
-    case WM_CAPTURECHANGED:
-      m_dragging = false;
-      return 0;
+    case WM_LBUTTONUP: OnMouse(message, wParam, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
+    case WM_CAPTURECHANGED: m_dragging = false; return 0;
     case WM_SETFOCUS:
       focused = true;
       Invalidate();
@@ -265,17 +246,12 @@ LRESULT Edit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
       if (MultiLine()) SendMessageW(self, EM_LINESCROLL, 0, -3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
       return 0;
-    case WM_CONTEXTMENU:
-      return 0;
+    case WM_CONTEXTMENU: return 0;
+    case WM_CREATE: UpdateScrollBar(); return 0;
     case WM_ENABLE:
     case WM_SIZE:
+      UpdateScrollBar();
       Invalidate();
-      return 0;
-    case WM_ERASEBKGND:
-      return TRUE;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      PaintWith(self, message, wParam, [this](HDC dc) { Paint(dc); });
       return 0;
   }
   return ControlBase::Handle(message, wParam, lParam);

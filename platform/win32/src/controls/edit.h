@@ -23,9 +23,9 @@ class Edit : public ControlBase {
   size_t limit = 32767;
   int leftMargin = 2;
   int rightMargin = 2;
-  int scrollX = 0;        // pixels the text is scrolled to the left
-  size_t topLine = 0;     // first visible line (multi-line)
-  bool hasRect = false;   // EM_SETRECT gave a formatting rectangle
+  int scrollX = 0;       // pixels the text is scrolled to the left
+  size_t topLine = 0;    // first visible line (multi-line)
+  bool hasRect = false;  // EM_SETRECT gave a formatting rectangle
   RECT formatRect{};
 
   // Layout (edit_paint.cpp).
@@ -34,12 +34,15 @@ class Edit : public ControlBase {
   POINT PositionOf(size_t index) const;  // client coordinates of a character
   size_t IndexAt(POINT client) const;
   void ScrollCaretIntoView();
+  // A multi-line edit created with WS_VSCROLL keeps its bar in step with
+  // the lines (shown disabled when all fit, as Windows edits do).
+  void UpdateScrollBar();
   int TextWidth(const std::wstring& text) const;
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
 
   // Changes (edit_input.cpp). `user` changes honour read-only, the limit,
   // ES_NUMBER and the case styles, set the modified flag and can be undone.
-  bool Insert(std::wstring text, bool user, bool checkNumber);
+  bool Insert(std::wstring text, bool user, bool checkNumber, bool typing = false);
   void Changed();  // EN_UPDATE, EN_CHANGE, repaint
   bool OnChar(wchar_t c);
   bool OnKeyDown(int key);
@@ -54,6 +57,7 @@ class Edit : public ControlBase {
   void SetText(const std::wstring& value);
   void SyncWindowText();
   bool m_dragging = false;
+  bool m_hasScrollBar = false;
 };
 
 }  // namespace vx::win32::controls

@@ -38,7 +38,7 @@ void WriteClipboardText(HWND owner, const std::wstring& text) {
 
 }  // namespace
 
-bool Edit::Insert(std::wstring value, bool user, bool checkNumber) {
+bool Edit::Insert(std::wstring value, bool user, bool checkNumber, bool typing) {
   if (user && ReadOnly()) return false;
   DWORD style = Style();
   if (user) {
@@ -69,7 +69,7 @@ bool Edit::Insert(std::wstring value, bool user, bool checkNumber) {
   }
   if (cut) Command(EN_MAXTEXT);
   if (Gone() || (value.empty() && !text.HasSelection())) return false;
-  text.ReplaceSelection(value, true);
+  text.ReplaceSelection(value, true, typing);
   modified = true;
   Changed();
   return true;
@@ -123,13 +123,11 @@ bool Edit::OnChar(wchar_t c) {
       Clear();
       return true;
     case L'\r':
-    case L'\n':
-      return MultiLine() && Insert(L"\r\n", true, false);
-    case L'\t':
-      return MultiLine() && Insert(L"\t", true, false);
+    case L'\n': return MultiLine() && Insert(L"\r\n", true, false);
+    case L'\t': return MultiLine() && Insert(L"\t", true, false);
   }
   if (c < 0x20) return false;
-  return Insert(std::wstring(1, c), true, true);
+  return Insert(std::wstring(1, c), true, true, true);
 }
 
 bool Edit::OnKeyDown(int key) {
@@ -185,8 +183,7 @@ bool Edit::OnKeyDown(int key) {
       if (shift) SendMessageW(Window(), WM_PASTE, 0, 0);
       if (control) SendMessageW(Window(), WM_COPY, 0, 0);
       return shift || control;
-    default:
-      return false;
+    default: return false;
   }
   text.MoveCaret(target, shift);
   ScrollCaretIntoView();

@@ -4,6 +4,7 @@
 #include "edit.h"
 #include "paint_util.h"
 #include "win32/colors.h"
+#include "win32/controls/scrollbar.h"
 
 namespace vx::win32::controls {
 
@@ -75,6 +76,18 @@ void Edit::ScrollCaretIntoView() {
   int x = PositionOf(text.Caret()).x;
   if (x < fr.left) scrollX = std::max(0, scrollX - (fr.left - x));
   if (x >= fr.right) scrollX += x - fr.right + 1;
+  UpdateScrollBar();
+}
+
+void Edit::UpdateScrollBar() {
+  if (!m_hasScrollBar) return;
+  RECT fr = FormatRect();
+  UINT rows = static_cast<UINT>(std::max(1, static_cast<int>(fr.bottom - fr.top) / LineHeight()));
+  SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL,
+                0,          static_cast<int>(text.LineCount()) - 1,
+                rows,       static_cast<int>(topLine),
+                0};
+  SetScrollInfo(Window(), SB_VERT, &si, TRUE);
 }
 
 void Edit::Paint(HDC dc) {

@@ -23,6 +23,7 @@ void EditText::SetAll(const std::wstring& text) {
   m_text = text;
   m_anchor = m_caret = 0;
   m_canUndo = false;
+  m_typingRun = false;
 }
 
 void EditText::Select(size_t anchor, size_t caret) {
@@ -35,8 +36,10 @@ void EditText::MoveCaret(size_t caret, bool extend) {
   if (!extend) m_anchor = m_caret;
 }
 
-void EditText::ReplaceSelection(const std::wstring& text, bool undoable) {
-  if (undoable) {
+void EditText::ReplaceSelection(const std::wstring& text, bool undoable, bool typing) {
+  bool continues = typing && m_typingRun && m_canUndo && !HasSelection();
+  m_typingRun = typing;
+  if (undoable && !continues) {
     m_undoText = m_text;
     m_undoAnchor = m_anchor;
     m_undoCaret = m_caret;
@@ -52,6 +55,7 @@ bool EditText::Undo() {
   std::swap(m_text, m_undoText);
   std::swap(m_anchor, m_undoAnchor);
   std::swap(m_caret, m_undoCaret);
+  m_typingRun = false;
   return true;
 }
 

@@ -24,8 +24,10 @@ class EditText {
   void Select(size_t anchor, size_t caret);
   void MoveCaret(size_t caret, bool extend);
   // Replaces the selection, leaving the caret after the new text. With
-  // `undoable` the state before is kept for Undo.
-  void ReplaceSelection(const std::wstring& text, bool undoable);
+  // `undoable` the state before is kept for Undo; characters typed one
+  // after another (`typing`, nothing selected, at the end of the last
+  // typed run) are undone together, as in Windows edits.
+  void ReplaceSelection(const std::wstring& text, bool undoable, bool typing = false);
   bool CanUndo() const { return m_canUndo; }
   // Swaps the text with the state kept before the last change (so a
   // second undo redoes).
@@ -61,6 +63,7 @@ class EditText {
   size_t m_caret = 0;
   bool m_multiLine = false;
   bool m_canUndo = false;
+  bool m_typingRun = false;  // the undo state is from before a run of typing
   std::wstring m_undoText;
   size_t m_undoAnchor = 0;
   size_t m_undoCaret = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "registration.h"
+#include "scroll_data.h"
 #include "win32/controls/combobox.h"
 #include "win32/controls/scrollbar.h"
 
@@ -52,6 +53,8 @@ void ListBox::AdjustIntegralHeight(WINDOWPOS* position) {
 
 LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND self = Window();
+  LRESULT frame = 0;
+  if (HandleScrollBarFrame(self, message, wParam, lParam, frame)) return frame;
   switch (message) {
     case WM_CREATE:
       if (Style() & LBS_OWNERDRAWFIXED) MeasureItem(-1);
@@ -260,31 +263,9 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN: OnKey(static_cast<int>(wParam)); return 0;
     case WM_CHAR: OnCharKey(static_cast<wchar_t>(wParam)); return 0;
     case WM_VSCROLL: OnScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam))); return 0;
-    case WM_MOUSEWHEEL:
-      SetTop(top - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
-      return 0;
-    case WM_NCLBUTTONDOWN: {
-      int code = ScrollBarHitCode(self, SB_VERT, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-      if (code < 0) break;
-      SendMessageW(self, WM_VSCROLL, static_cast<WPARAM>(code), 0);
-      SendMessageW(self, WM_VSCROLL, SB_ENDSCROLL, 0);
-      return 0;
-    }
-    case WM_NCPAINT: {
-      LRESULT result = DefWindowProcW(self, message, wParam, lParam);
-      if (HDC dc = GetWindowDC(self)) {
-        PaintWindowScrollBars(self, dc);
-        ReleaseDC(self, dc);
-      }
-      return result;
-    }
+    case WM_MOUSEWHEEL: SetTop(top - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA); return 0;
     case WM_ENABLE: Invalidate(); return 0;
     case WM_DESTROY: Reset(); return 0;
-    case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      PaintWith(self, message, wParam, [this](HDC dc) { Paint(dc); });
-      return 0;
   }
   return ControlBase::Handle(message, wParam, lParam);
 }

@@ -67,7 +67,7 @@ class ListBox : public ControlBase {
   void SetTop(int index);
   void EnsureVisible(int index);
   void UpdateScrollBar();
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
 
   // listbox_input.cpp
   void OnButtonDown(POINT client, bool doubleClick);

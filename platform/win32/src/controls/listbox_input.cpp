@@ -64,7 +64,8 @@ void ListBox::OnButtonDown(POINT client, bool doubleClick) {
     bool control = KeyDown(VK_CONTROL), shift = KeyDown(VK_SHIFT);
     if (shift) {
       if (!control) SelectOnly(-1);
-      for (int i = std::min(anchor, item); i <= std::max(anchor, item); ++i) items[static_cast<size_t>(i)].selected = true;
+      for (int i = std::min(anchor, item); i <= std::max(anchor, item); ++i)
+        items[static_cast<size_t>(i)].selected = true;
     } else if (control) {
       items[static_cast<size_t>(item)].selected = !items[static_cast<size_t>(item)].selected;
       anchor = item;
@@ -152,7 +153,8 @@ void ListBox::OnKey(int key) {
   if (style & LBS_EXTENDEDSEL) {
     if (KeyDown(VK_SHIFT)) {
       SelectOnly(-1);
-      for (int i = std::min(anchor, target); i <= std::max(anchor, target); ++i) items[static_cast<size_t>(i)].selected = true;
+      for (int i = std::min(anchor, target); i <= std::max(anchor, target); ++i)
+        items[static_cast<size_t>(i)].selected = true;
     } else {
       SelectOnly(target);
       anchor = target;

@@ -47,6 +47,38 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
   DeleteObject(brush);
 }
 
+void DrawArrow(HDC dc, const RECT& box, Arrow way, int colorIndex) {
+  int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+  POINT p[3];
+  switch (way) {
+    case Arrow::Down:
+      p[0] = {cx - 4, cy - 2};
+      p[1] = {cx + 4, cy - 2};
+      p[2] = {cx, cy + 2};
+      break;
+    case Arrow::Up:
+      p[0] = {cx - 4, cy + 2};
+      p[1] = {cx + 4, cy + 2};
+      p[2] = {cx, cy - 2};
+      break;
+    case Arrow::Right:
+      p[0] = {cx - 2, cy - 4};
+      p[1] = {cx - 2, cy + 4};
+      p[2] = {cx + 2, cy};
+      break;
+    case Arrow::Left:
+      p[0] = {cx + 2, cy - 4};
+      p[1] = {cx + 2, cy + 4};
+      p[2] = {cx - 2, cy};
+      break;
+  }
+  HGDIOBJ oldBrush = SelectObject(dc, GetSysColorBrush(colorIndex));
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  Polygon(dc, p, 3);
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+}
+
 void DrawCheckBoxImage(HDC dc, int x, int y, bool checked, bool enabled) {
   RECT box{x, y, x + 13, y + 13};
   FillRect(dc, &box, GetSysColorBrush(enabled ? COLOR_WINDOW : COLOR_BTNFACE));

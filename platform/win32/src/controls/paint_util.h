@@ -13,6 +13,10 @@ void DrawLabel(HDC dc, HFONT font, const std::wstring& text, RECT area, UINT for
 void DrawBitmapCentred(HDC dc, HBITMAP bitmap, const RECT& area);
 // A solid rectangle in a colour.
 void FillSolid(HDC dc, const RECT& rect, COLORREF color);
+enum class Arrow { Up, Down, Left, Right };
+// A small solid triangle pointing the way given, centred in the box, in a
+// system colour (COLOR_ index).
+void DrawArrow(HDC dc, const RECT& box, Arrow way, int colorIndex);
 // A check box image (13 x 13) at x, y: checked, unchecked or grey.
 void DrawCheckBoxImage(HDC dc, int x, int y, bool checked, bool enabled);
 // A tree or list "+" / "-" button (9 x 9) centred on cx, cy.

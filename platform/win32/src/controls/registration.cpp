@@ -1,5 +1,5 @@
-// Installs the standard controls as system classes, at load and after every
-// reset of the window system.
+// Installs the standard controls as system classes when the library loads
+// (they survive ResetWindowSystem), and resets the process-wide state.
 #include "registration.h"
 
 #include "win32/controls/clipboard.h"
@@ -13,16 +13,16 @@ void RegisterAll() {
   RegisterStatic();
   RegisterEdit();
   RegisterListBox();
-  // RegisterComboBox();
+  RegisterComboBox();
   RegisterScrollBar();
-  // RegisterHeader();
-  // RegisterListView();
-  // RegisterTreeView();
-  // RegisterTab();
-  // RegisterUpDown();
-  // RegisterTrackbar();
-  // RegisterProgress();
-  // RegisterTooltip();
+  RegisterHeader();
+  RegisterListView();
+  RegisterTreeView();
+  RegisterTab();
+  RegisterUpDown();
+  RegisterTrackbar();
+  RegisterProgress();
+  RegisterTooltip();
 }
 
 struct Installer {
@@ -35,7 +35,12 @@ const Installer installer;
 
 namespace vx::win32 {
 
-void ResetControls() { ResetClipboard(); }
+void ResetControls() {
+  ResetClipboard();
+  controls::DestroyAllMenus();
+  DestroyAllImageLists();
+  controls::ResetTooltips();
+}
 
 }  // namespace vx::win32
 

@@ -18,4 +18,12 @@ void RegisterTrackbar();
 void RegisterProgress();
 void RegisterTooltip();
 
+// The process-wide state ResetControls clears.
+void DestroyAllMenus();
+void ResetTooltips();
+
 }  // namespace vx::win32::controls
+
+namespace vx::win32 {
+void DestroyAllImageLists();
+}  // namespace vx::win32

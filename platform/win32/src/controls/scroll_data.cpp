@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "paint_util.h"
 #include "win32/colors.h"
 #include "win32/gdi.h"
 #include "win32/window.h"
@@ -27,10 +28,10 @@ int ScrollData::Apply(const SCROLLINFO& info) {
     min = info.nMin;
     max = info.nMax;
   }
-  if (info.fMask & SIF_PAGE) {
-    long long range = static_cast<long long>(max) - min + 1;
-    page = static_cast<UINT>(std::clamp<long long>(info.nPage, 0, std::max<long long>(range, 0)));
-  }
+  if (info.fMask & SIF_PAGE) page = info.nPage;
+  // The page never spans more than the range.
+  long long range = static_cast<long long>(max) - min + 1;
+  page = static_cast<UINT>(std::clamp<long long>(page, 0, std::max<long long>(range, 0)));
   if (info.fMask & SIF_POS) pos = info.nPos;
   pos = std::clamp(pos, min, MaxPos());
   trackPos = std::clamp(trackPos, min, MaxPos());
@@ -79,25 +80,8 @@ void PaintArrow(HDC dc, RECT box, bool vertical, bool forward, bool enabled) {
   FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
   RECT edge = box;
   DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
-  int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-  POINT p[3];
-  if (vertical) {
-    int d = forward ? 2 : -2;
-    p[0] = {cx - 3, cy - d / 2};
-    p[1] = {cx + 4, cy - d / 2};
-    p[2] = {cx, cy + d};
-  } else {
-    int d = forward ? 2 : -2;
-    p[0] = {cx - d / 2, cy - 3};
-    p[1] = {cx - d / 2, cy + 4};
-    p[2] = {cx + d, cy};
-  }
-  HBRUSH brush = GetSysColorBrush(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-  HGDIOBJ oldBrush = SelectObject(dc, brush);
-  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-  Polygon(dc, p, 3);
-  SelectObject(dc, oldPen);
-  SelectObject(dc, oldBrush);
+  Arrow way = vertical ? (forward ? Arrow::Down : Arrow::Up) : (forward ? Arrow::Right : Arrow::Left);
+  DrawArrow(dc, box, way, enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
 }
 
 }  // namespace

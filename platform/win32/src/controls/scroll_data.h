@@ -36,6 +36,12 @@ int HitCode(const ScrollGeometry& g, int offset);
 // Draws a bar into `rect` of the DC.
 void PaintBar(HDC dc, const RECT& rect, const ScrollData& data, bool vertical, bool enabled);
 
+// What a control with window scroll bars does with the non-client area:
+// clicks on a bar become WM_VSCROLL / WM_HSCROLL to the control (then
+// SB_ENDSCROLL), and WM_NCPAINT draws the bars after the frame. True when
+// the message was handled, with its result.
+bool HandleScrollBarFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
 // The numbers of a window's own bars (SB_HORZ / SB_VERT); null when the
 // window is gone. Kept apart from the window system's records.
 ScrollData* WindowScrollData(HWND window, int bar);

@@ -27,8 +27,7 @@ void SetBarShown(HWND window, int bar, bool show) {
   LONG_PTR wanted = show ? (style | StyleBit(bar)) : (style & ~static_cast<LONG_PTR>(StyleBit(bar)));
   if (wanted == style) return;
   SetWindowLongPtrW(window, GWL_STYLE, wanted);
-  SetWindowPos(window, nullptr, 0, 0, 0, 0,
-               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void RedrawBars(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN); }
@@ -130,6 +129,37 @@ BOOL EnableScrollBar(HWND window, UINT bar, UINT arrows) {
   return any ? TRUE : FALSE;
 }
 
+namespace vx::win32::controls {
+
+bool HandleScrollBarFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: {
+      POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      for (int bar : {SB_VERT, SB_HORZ}) {
+        int code = ScrollBarHitCode(window, bar, screen);
+        if (code < 0) continue;
+        UINT scroll = bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+        SendMessageW(window, scroll, static_cast<WPARAM>(code), 0);
+        SendMessageW(window, scroll, SB_ENDSCROLL, 0);
+        result = 0;
+        return true;
+      }
+      return false;
+    }
+    case WM_NCPAINT:
+      result = DefWindowProcW(window, message, wParam, lParam);
+      if (HDC dc = GetWindowDC(window)) {
+        PaintWindowScrollBars(window, dc);
+        ReleaseDC(window, dc);
+      }
+      return true;
+  }
+  return false;
+}
+
+}  // namespace vx::win32::controls
+
 namespace vx::win32 {
 
 RECT ScrollBarRect(HWND window, int bar) {
@@ -140,7 +170,8 @@ RECT ScrollBarRect(HWND window, int bar) {
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
   OffsetRect(&client, origin.x, origin.y);
-  if (bar == SB_VERT) return RECT{client.right, client.top, client.right + GetSystemMetrics(SM_CXVSCROLL), client.bottom};
+  if (bar == SB_VERT)
+    return RECT{client.right, client.top, client.right + GetSystemMetrics(SM_CXVSCROLL), client.bottom};
   return RECT{client.left, client.bottom, client.right, client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
 }
 

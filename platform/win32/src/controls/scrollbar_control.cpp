@@ -11,6 +11,10 @@ class ScrollBar : public ControlBase {
  public:
   ScrollBar(HWND window, const CREATESTRUCTW& create) : ControlBase(window, create) {}
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc) override {
+    PaintBar(dc, ClientRect(Window()), m_data, Vertical(),
+             IsWindowEnabled(Window()) && m_data.disabledArrows != ESB_DISABLE_BOTH);
+  }
 
  private:
   bool Vertical() const { return (Style() & SBS_VERT) != 0; }
@@ -30,9 +34,7 @@ LRESULT ScrollBar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam) Invalidate();
       return pos;
     }
-    case SBM_GETSCROLLINFO:
-      m_data.Fill(*reinterpret_cast<SCROLLINFO*>(lParam));
-      return TRUE;
+    case SBM_GETSCROLLINFO: m_data.Fill(*reinterpret_cast<SCROLLINFO*>(lParam)); return TRUE;
     case SBM_SETPOS: {
       int old = m_data.pos;
       SCROLLINFO info{sizeof(info), SIF_POS, 0, 0, 0, static_cast<int>(wParam), 0};
@@ -86,14 +88,6 @@ LRESULT ScrollBar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_ENABLE: Invalidate(); return 0;
-    case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      PaintWith(self, message, wParam, [this](HDC dc) {
-        PaintBar(dc, ClientRect(Window()), m_data, Vertical(),
-                 IsWindowEnabled(Window()) && m_data.disabledArrows != ESB_DISABLE_BOTH);
-      });
-      return 0;
   }
   return ControlBase::Handle(message, wParam, lParam);
 }

@@ -1,10 +1,11 @@
 // The "Static" class.
+#include "win32/controls/static.h"
+
 #include "control_base.h"
-#include "registration.h"
 #include "paint_util.h"
 #include "person.h"
+#include "registration.h"
 #include "win32/colors.h"
-#include "win32/controls/static.h"
 #include "win32/cursors.h"
 
 namespace vx::win32::controls {
@@ -18,7 +19,7 @@ class Static : public ControlBase {
  private:
   DWORD Kind() const { return Style() & SS_TYPEMASK; }
   bool Notifies() const { return (Style() & SS_NOTIFY) != 0; }
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   void PaintText(HDC dc, RECT r);
   HANDLE SetImage(UINT type, HANDLE image);
 
@@ -79,8 +80,7 @@ void Static::Paint(HDC dc) {
     }
     case SS_BITMAP:
     case SS_ICON: {
-      HBRUSH brush =
-          ControlColor(Window(), NotifyWindow(), WM_CTLCOLORSTATIC, dc, GetSysColorBrush(COLOR_BTNFACE));
+      HBRUSH brush = ControlColor(Window(), NotifyWindow(), WM_CTLCOLORSTATIC, dc, GetSysColorBrush(COLOR_BTNFACE));
       FillRect(dc, &r, brush);
       if (Kind() == SS_BITMAP && m_bitmap != nullptr) {
         DrawBitmapCentred(dc, m_bitmap, (style & SS_CENTERIMAGE) ? r : RECT{0, 0, 0x7FFF, 0x7FFF});
@@ -139,18 +139,14 @@ LRESULT Static::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Invalidate();
       return result;
     }
-    case STM_SETIMAGE: return reinterpret_cast<LRESULT>(SetImage(static_cast<UINT>(wParam), reinterpret_cast<HANDLE>(lParam)));
+    case STM_SETIMAGE:
+      return reinterpret_cast<LRESULT>(SetImage(static_cast<UINT>(wParam), reinterpret_cast<HANDLE>(lParam)));
     case STM_GETIMAGE:
       if (wParam == IMAGE_BITMAP) return reinterpret_cast<LRESULT>(m_bitmap);
       if (wParam == IMAGE_ICON || wParam == IMAGE_CURSOR) return reinterpret_cast<LRESULT>(m_icon);
       return 0;
     case STM_SETICON: return reinterpret_cast<LRESULT>(SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wParam)));
     case STM_GETICON: return reinterpret_cast<LRESULT>(m_icon);
-    case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      PaintWith(Window(), message, wParam, [this](HDC dc) { Paint(dc); });
-      return 0;
   }
   return ControlBase::Handle(message, wParam, lParam);
 }

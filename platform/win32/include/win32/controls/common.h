@@ -6,9 +6,9 @@
 // are in win32/messages.h.
 //
 // The standard controls are system classes: they are registered when the
-// window system starts and again after every ResetWindowSystem, so a
-// program may create them without calling InitCommonControlsEx (which still
-// answers TRUE, as on Windows).
+// library loads and survive ResetWindowSystem, so a program may create them
+// without calling InitCommonControlsEx (which still answers TRUE, as on
+// Windows).
 //
 // Every control notifies the window that was its parent at creation, as
 // Windows does: WM_COMMAND with MAKEWPARAM(id, code) and the control as

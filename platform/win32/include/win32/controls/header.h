@@ -10,6 +10,7 @@
 // HDN_ITEMCHANGED as the width changes, then HDN_ENDTRACK. Notifications go
 // to the parent as WM_NOTIFY with an NMHEADERW.
 #include "win32/controls/common.h"
+#include "win32/controls/image_list.h"
 
 #define HDS_HORZ 0x0000
 #define HDS_BUTTONS 0x0002

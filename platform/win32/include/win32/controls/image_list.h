@@ -70,8 +70,9 @@ namespace vx::win32 {
 
 // Image lists alive now, for leak checks.
 int ImageListCount();
-// The colour of a pixel of an image (CLR_INVALID outside), and whether the
-// pixel is transparent by the list's mask.
+// The colour of a pixel of an image (CLR_INVALID outside; a masked pixel
+// answers the colour the list draws as transparent), and whether the pixel
+// is transparent by the list's mask.
 COLORREF ImageListPixel(HIMAGELIST list, int index, int x, int y);
 bool ImageListPixelMasked(HIMAGELIST list, int index, int x, int y);
 

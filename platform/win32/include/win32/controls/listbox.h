@@ -14,7 +14,7 @@
 //   item data.
 // - Selection: single (LB_SETCURSEL / LB_GETCURSEL), LBS_MULTIPLESEL and
 //   LBS_EXTENDEDSEL (LB_SETSEL, LB_GETSEL, LB_GETSELCOUNT, LB_GETSELITEMS;
-//   LB_SETCURSEL and LB_GETCURSEL answer LB_ERR for selection and the caret
+//   there LB_SETCURSEL answers LB_ERR and LB_GETCURSEL gives the caret
 //   item). Nothing is sent for a change made by a message.
 // - LBS_NOTIFY: LBN_SELCHANGE when the user changes the selection (click or
 //   keys), LBN_DBLCLK on a double click on an item, LBN_SETFOCUS and

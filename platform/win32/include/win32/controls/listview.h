@@ -7,27 +7,32 @@
 // - Item states: LVIS_SELECTED, LVIS_FOCUSED, LVIS_CUT, LVIS_DROPHILITED,
 //   the overlay and the state image index (LVIS_STATEIMAGEMASK: with
 //   LVS_EX_CHECKBOXES, 1 unchecked and 2 checked; new items are unchecked).
-//   Every change of an item's state, text, image or lParam sends
-//   LVN_ITEMCHANGING (TRUE from the parent refuses it) and LVN_ITEMCHANGED
-//   with NMLISTVIEW (iItem, uOldState, uNewState, uChanged = LVIF_STATE /
-//   LVIF_TEXT / LVIF_IMAGE / LVIF_PARAM), whether made by a message or by the
-//   user. LVM_SETITEMSTATE with item -1 applies to every item. LVS_SINGLESEL
-//   keeps at most one item selected.
+//   Every change of an item's state, text, image or lParam (sub-item 0; a
+//   sub-item's text changes quietly) sends LVN_ITEMCHANGING (TRUE from the
+//   parent refuses it) and LVN_ITEMCHANGED with NMLISTVIEW (iItem,
+//   uOldState, uNewState, uChanged = LVIF_STATE / LVIF_TEXT / LVIF_IMAGE /
+//   LVIF_PARAM), whether made by a message or by the user. LVM_SETITEMSTATE
+//   with item -1 applies to every item. LVS_SINGLESEL keeps at most one item
+//   selected.
 // - The user: a left click on an item selects it (Ctrl toggles it, Shift
 //   extends from the selection mark) and focuses it, deselecting the others,
 //   then sends NM_CLICK (NMITEMACTIVATE, iItem -1 on empty space, which
 //   deselects all); a click on the check box of an item (LVHT_ONITEMSTATEICON)
-//   toggles its check state; a double click sends NM_DBLCLK, a right click
-//   NM_RCLICK and NM_RDBLCLK. Keys (Up, Down, Home, End, PageUp, PageDown,
-//   Space toggling the check box) send LVN_KEYDOWN first and then move the
-//   selection. A click on a column header sends LVN_COLUMNCLICK after the
+//   toggles its check state; a double click sends NM_DBLCLK and
+//   LVN_ITEMACTIVATE; a right click selects the item under it (unless it is
+//   selected already) and sends NM_RCLICK, then WM_CONTEXTMENU unless the
+//   parent answered non-zero; NM_RDBLCLK likewise. Keys (Up, Down, Home,
+//   End, PageUp, PageDown; Space toggles the check box, F2 edits) send
+//   LVN_KEYDOWN first and then move the selection. A click on a column header sends LVN_COLUMNCLICK after the
 //   header's HDN_ITEMCLICK, which is passed on to the parent.
-// - LVS_EDITLABELS: LVM_EDITLABEL (or F2, or a click on the label of the
-//   focused selected item) sends LVN_BEGINLABELEDIT (TRUE refuses) and shows
-//   an "Edit" child (LVM_GETEDITCONTROL) holding the text, all selected.
-//   Enter or the edit losing the focus ends it with LVN_ENDLABELEDIT carrying
-//   the new text; Esc ends it with a null pszText. TRUE from the parent takes
-//   the new text into the item; FALSE keeps the old one.
+// - LVS_EDITLABELS: F2, or a click on the label of the focused selected
+//   item once the double-click time has passed, starts editing; so does
+//   LVM_EDITLABEL, with or without the style. LVN_BEGINLABELEDIT (TRUE
+//   refuses) comes first; then an "Edit" child (LVM_GETEDITCONTROL) shows
+//   the text, all selected. Enter or the edit losing the focus ends it with
+//   LVN_ENDLABELEDIT carrying the new text; Esc ends it with a null pszText.
+//   TRUE from the parent takes the new text into the item; FALSE keeps the
+//   old one.
 // - Sorting: LVM_SORTITEMS calls the compare function with the two items'
 //   lParam values, LVM_SORTITEMSEX with their indexes; the sort is stable.
 //   LVS_SORTASCENDING / DESCENDING keep the items in order of their text as
@@ -421,26 +426,20 @@ inline int ListView_InsertItem(HWND lv, const LVITEMW* item) {
 inline BOOL ListView_SetItem(HWND lv, const LVITEMW* item) {
   return (BOOL)SendMessageW(lv, LVM_SETITEMW, 0, (LPARAM)item);
 }
-inline BOOL ListView_GetItem(HWND lv, LVITEMW* item) {
-  return (BOOL)SendMessageW(lv, LVM_GETITEMW, 0, (LPARAM)item);
-}
+inline BOOL ListView_GetItem(HWND lv, LVITEMW* item) { return (BOOL)SendMessageW(lv, LVM_GETITEMW, 0, (LPARAM)item); }
 inline BOOL ListView_DeleteItem(HWND lv, int i) { return (BOOL)SendMessageW(lv, LVM_DELETEITEM, (WPARAM)i, 0); }
 inline BOOL ListView_DeleteAllItems(HWND lv) { return (BOOL)SendMessageW(lv, LVM_DELETEALLITEMS, 0, 0); }
 inline int ListView_InsertColumn(HWND lv, int i, const LVCOLUMNW* column) {
   return (int)SendMessageW(lv, LVM_INSERTCOLUMNW, (WPARAM)i, (LPARAM)column);
 }
-inline BOOL ListView_DeleteColumn(HWND lv, int i) {
-  return (BOOL)SendMessageW(lv, LVM_DELETECOLUMN, (WPARAM)i, 0);
-}
+inline BOOL ListView_DeleteColumn(HWND lv, int i) { return (BOOL)SendMessageW(lv, LVM_DELETECOLUMN, (WPARAM)i, 0); }
 inline BOOL ListView_GetColumn(HWND lv, int i, LVCOLUMNW* column) {
   return (BOOL)SendMessageW(lv, LVM_GETCOLUMNW, (WPARAM)i, (LPARAM)column);
 }
 inline BOOL ListView_SetColumn(HWND lv, int i, const LVCOLUMNW* column) {
   return (BOOL)SendMessageW(lv, LVM_SETCOLUMNW, (WPARAM)i, (LPARAM)column);
 }
-inline int ListView_GetColumnWidth(HWND lv, int i) {
-  return (int)SendMessageW(lv, LVM_GETCOLUMNWIDTH, (WPARAM)i, 0);
-}
+inline int ListView_GetColumnWidth(HWND lv, int i) { return (int)SendMessageW(lv, LVM_GETCOLUMNWIDTH, (WPARAM)i, 0); }
 inline BOOL ListView_SetColumnWidth(HWND lv, int i, int cx) {
   return (BOOL)SendMessageW(lv, LVM_SETCOLUMNWIDTH, (WPARAM)i, MAKELPARAM(cx, 0));
 }

@@ -16,14 +16,15 @@
 //   header of two WORDs, then items: WORD flags, a WORD id unless MF_POPUP,
 //   the text as 16-bit characters ending with 0, MF_END closing a level).
 //   No such resource: null, with the resource error as last error.
-// - TrackPopupMenu(Ex) sends WM_INITMENUPOPUP (the menu, 0) to the owner
-//   unless TPM_NONOTIFY, then asks the pop-up menu chooser which item the
-//   person picks at the point given. No chooser, a chooser that answers 0,
-//   or an id that is not an enabled command of the menu (or its sub-menus)
-//   means the menu was dismissed. With TPM_RETURNCMD the id is returned (0
-//   when dismissed); otherwise WM_COMMAND (MAKEWPARAM(id, 0), 0) is posted
-//   to the owner, as Windows does after the menu closes, and the result is
-//   TRUE (FALSE when dismissed). Either way WM_UNINITMENUPOPUP follows.
+// - TrackPopupMenu(Ex) sends WM_ENTERMENULOOP (TRUE) and WM_INITMENUPOPUP
+//   (the menu, 0) to the owner unless TPM_NONOTIFY, then asks the pop-up
+//   menu chooser which item the person picks at the point given. No
+//   chooser, a chooser that answers 0, or an id that is not an enabled
+//   command of the menu (or its sub-menus) means the menu was dismissed.
+//   Then WM_UNINITMENUPOPUP and WM_EXITMENULOOP. With TPM_RETURNCMD the id
+//   is returned (0 when dismissed); otherwise WM_COMMAND (MAKEWPARAM(id, 0),
+//   0) is posted to the owner (not with TPM_NONOTIFY), as Windows does once
+//   the menu has closed, and the result is TRUE (FALSE when dismissed).
 #include <functional>
 #include <string>
 

@@ -5,7 +5,8 @@
 // - A click on a tab other than the current one sends TCN_SELCHANGING; TRUE
 //   from the parent keeps the current tab, otherwise the tab becomes current
 //   and TCN_SELCHANGE follows. Left / Right with the focus do the same.
-//   TCM_SETCURSEL sends nothing and returns the previous tab.
+//   TCM_SETCURSEL sends nothing and returns the previous tab. The first tab
+//   inserted becomes the current one. A click sends NM_CLICK when released.
 // - Tabs are laid out in one row from the left: each as wide as its text
 //   plus 12 pixels (at least 42; TCS_FIXEDWIDTH uses TCM_SETITEMSIZE), and
 //   as tall as the font height + 7. TCM_GETITEMRECT and TCM_HITTEST follow

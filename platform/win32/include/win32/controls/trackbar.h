@@ -5,9 +5,11 @@
 // it, line size 1, page size range / 5, tick frequency (TBM_SETTICFREQ with
 // TBS_AUTOTICKS). TBM_SETPOS sends nothing. The user's keys (arrows, Home,
 // End, PageUp, PageDown) and clicks (a page towards the click beside the
-// thumb) move the position and send WM_HSCROLL (WM_VSCROLL with TBS_VERT)
-// with the TB_ code and the position in the high word, then TB_ENDTRACK, to
-// the parent with the trackbar as lParam.
+// thumb; dragging the thumb) move the position and send WM_HSCROLL
+// (WM_VSCROLL with TBS_VERT) to the parent with the trackbar as lParam: the
+// TB_ code in the low word (the position in the high word for
+// TB_THUMBTRACK / TB_THUMBPOSITION), then TB_ENDTRACK when the key or the
+// button is released.
 #include "win32/controls/common.h"
 
 #define TBS_AUTOTICKS 0x0001

@@ -18,8 +18,11 @@
 //   (or cChildren says so); TVE_COLLAPSE of an item holding the selection
 //   moves the selection to the item. A click on the button, a double click
 //   on the label, and the Left / Right / + / - keys expand and collapse.
-// - Clicks send NM_CLICK (before the selection changes, as on Windows),
-//   double clicks NM_DBLCLK, right clicks NM_RCLICK; keys send TVN_KEYDOWN.
+// - Clicks send NM_CLICK (before the selection changes, as on Windows; a
+//   non-zero answer keeps the selection), double clicks NM_DBLCLK (then the
+//   item opens or closes unless the parent answered non-zero), right clicks
+//   NM_RCLICK (then WM_CONTEXTMENU unless answered); keys send TVN_KEYDOWN
+//   first. The tree does not edit labels (TVM_GETEDITCONTROL is null).
 // - Layout: rows of max(font height + 3, image height) pixels, indented by
 //   19 pixels a level (TVM_SETINDENT), the root level too with
 //   TVS_LINESATROOT; TVM_GETITEMRECT (whole row, or the text only),
@@ -278,9 +281,7 @@ inline HTREEITEM TreeView_GetNextItem(HWND tv, HTREEITEM item, UINT code) {
 }
 inline HTREEITEM TreeView_GetRoot(HWND tv) { return TreeView_GetNextItem(tv, nullptr, TVGN_ROOT); }
 inline HTREEITEM TreeView_GetChild(HWND tv, HTREEITEM item) { return TreeView_GetNextItem(tv, item, TVGN_CHILD); }
-inline HTREEITEM TreeView_GetNextSibling(HWND tv, HTREEITEM item) {
-  return TreeView_GetNextItem(tv, item, TVGN_NEXT);
-}
+inline HTREEITEM TreeView_GetNextSibling(HWND tv, HTREEITEM item) { return TreeView_GetNextItem(tv, item, TVGN_NEXT); }
 inline HTREEITEM TreeView_GetPrevSibling(HWND tv, HTREEITEM item) {
   return TreeView_GetNextItem(tv, item, TVGN_PREVIOUS);
 }
@@ -295,9 +296,7 @@ inline BOOL TreeView_Select(HWND tv, HTREEITEM item, UINT code) {
   return (BOOL)SendMessageW(tv, TVM_SELECTITEM, (WPARAM)code, (LPARAM)item);
 }
 inline BOOL TreeView_SelectItem(HWND tv, HTREEITEM item) { return TreeView_Select(tv, item, TVGN_CARET); }
-inline BOOL TreeView_GetItem(HWND tv, TVITEMW* item) {
-  return (BOOL)SendMessageW(tv, TVM_GETITEMW, 0, (LPARAM)item);
-}
+inline BOOL TreeView_GetItem(HWND tv, TVITEMW* item) { return (BOOL)SendMessageW(tv, TVM_GETITEMW, 0, (LPARAM)item); }
 inline BOOL TreeView_SetItem(HWND tv, const TVITEMW* item) {
   return (BOOL)SendMessageW(tv, TVM_SETITEMW, 0, (LPARAM)item);
 }

@@ -2,11 +2,11 @@
 // The "msctls_updown32" class (spin buttons).
 //
 // Behaviour kept from Windows:
-// - Range and position: the default range is 0..100 with the position 0 (a
-//   range may run downwards, then the up arrow decreases); UDM_SETPOS32 is
-//   kept within the range; UDM_GETPOS32 reads the buddy's text when it is a
-//   UDS_SETBUDDYINT buddy (with *error set when that text is no number in
-//   the range).
+// - Range and position: the default range runs from 100 (lower) to 0
+//   (upper), as on Windows, so that the up arrow decreases until a range is
+//   set; the position starts at 0 and UDM_SETPOS32 keeps it within the
+//   range; UDM_GETPOS32 reads the buddy's text when it is a UDS_SETBUDDYINT
+//   buddy (with *error set when that text is no number in the range).
 // - A click on an arrow (or Up / Down with UDS_ARROWKEYS on the buddy or the
 //   control) sends UDN_DELTAPOS (NMUPDOWN: iPos the current position, iDelta
 //   +1 / -1 as pressed; TRUE from the parent refuses the change, and the
@@ -14,7 +14,7 @@
 //   UDS_WRAP, otherwise stopping at the ends), sets the buddy's text with
 //   UDS_SETBUDDYINT (thousands separated by ',' unless UDS_NOTHOUSANDS),
 //   and sends WM_VSCROLL (WM_HSCROLL with UDS_HORZ) with SB_THUMBPOSITION and
-//   the position, then SB_ENDSCROLL, to the parent.
+//   the position when it changed; releasing the button sends SB_ENDSCROLL.
 // - The buddy: UDS_AUTOBUDDY takes the previous sibling at creation;
 //   UDM_SETBUDDY sets one. UDS_ALIGNRIGHT / UDS_ALIGNLEFT place the control
 //   against the buddy's right / left edge (the buddy narrows by the

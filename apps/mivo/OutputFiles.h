@@ -1,0 +1,23 @@
+#pragma once
+// The files a run writes: plot files, through the host's plot object, and
+// drawings the user saves. Stands in front of the host's plot object to see
+// the plots that reach it.
+#include <string>
+#include <vector>
+
+#include "ForwardingPlotHost.h"
+
+class OutputFiles : public ForwardingPlotHost {
+ public:
+  // Notes a file that now exists (each once, in the order first written).
+  void Add(const std::wstring& path);
+  const std::vector<std::wstring>& Files() const { return m_files; }
+
+  OdResult preparePlotInfo(VxPlPlotInfo& info, PlotLayoutEx& record) override;
+  OdResult runPlotJob(VxPlPlotEngine* engine) override;
+  OdResult plotPlotLayout(const PlotLayoutEx& record, int copies, bool toFile, const OdString& fileName) override;
+
+ private:
+  std::vector<std::wstring> m_files;
+  std::wstring m_preparedFile;  // the plot file of the prepared record, if any
+};

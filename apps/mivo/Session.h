@@ -1,0 +1,12 @@
+#pragma once
+// One run of the console host: the host started, the plot UI module loaded
+// and started, a drawing open, then command after command from the input
+// until QUIT or the end of the input, and everything taken down again.
+#include <iosfwd>
+#include <string>
+
+#include "Options.h"
+
+// The process's exit code: 0 after a normal end, 1 when the host or the
+// module cannot start.
+int RunMivoSession(const MivoOptions& options, const std::string& executable, std::istream& in, std::ostream& out);

@@ -1,0 +1,78 @@
+#pragma once
+// "VxPlotMivoService": layouts, named page setups and plot-layout records of
+// the drawings, the plot search paths and the host's prompting modes.
+//
+// Records are read from and written to OdDbPlotSettings (a layout or a named
+// page setup). Reading also fills the configuration's texts: plotPc3FileName,
+// plotDriverName, plotPortName and plotDescription come from the plotter
+// configuration that plotCfgName names (left empty when it names none).
+//
+// Kinds of the id queries: 0 model-space settings, 1 paper-space settings,
+// 2 all. Ids come in tab order (layouts) or dictionary order (page setups).
+#include "sdk/DbObjectId.h"
+#include "sdk/OdArray.h"
+#include "sdk/OdResult.h"
+#include "sdk/OdString.h"
+#include "sdk/RxObject.h"
+
+class OdDbDatabase;
+class OdDbPlotSettings;
+struct PlotLayout;
+struct PlotLayoutEx;
+
+class VxPlotMivoService : public OdRxObject {
+ public:
+  static constexpr const wchar_t* kName = L"VxPlotMivoService";
+
+  // Layouts. A null database means the current one.
+  // The layout of that name (without regard to case; "Model" is model space);
+  // eKeyNotFound when there is none.
+  virtual OdResult getLayoutId(OdDbDatabase* db, const OdString& name, OdDbObjectId& id) = 0;
+  virtual OdResult getLayoutIds(OdDbDatabase* db, int kind, OdArray<OdDbObjectId>& ids) = 0;
+  // True when the current drawing shows model space (TILEMODE 1).
+  virtual bool isModelSpace() = 0;
+
+  // A layout's settings as a record, with layoutId, layoutName and the
+  // layout's limits and extents. With `validate`, a device that is neither a
+  // listed configuration nor "$:" + a built-in driver becomes "None".
+  virtual OdResult getLayoutPlotLayout(const OdDbObjectId& layoutId, PlotLayoutEx& record, bool validate) = 0;
+
+  // Named page setups (the drawing's plot-settings dictionary).
+  virtual OdResult getPlotSettingsIds(OdDbDatabase* db, int kind, OdArray<OdDbObjectId>& ids) = 0;
+  // The layouts as plot settings (each named by its layout).
+  virtual OdResult getNamedPlotSettingsIds(OdDbDatabase* db, int kind, OdArray<OdDbObjectId>& ids) = 0;
+  // The settings names of the ids, in order (appended); eNullObjectId when an
+  // id does not open.
+  virtual OdResult getPlotSettingsNames(const OdArray<OdDbObjectId>& ids, OdArray<OdString>& names) = 0;
+  // The named page setup of that name (without regard to case); eKeyNotFound.
+  virtual OdResult getPlotSettingsId(OdDbDatabase* db, const OdString& name, OdDbObjectId& id) = 0;
+
+  // Records. readPlotLayout reads any plot settings (layout or page setup);
+  // `validate` as above.
+  virtual OdResult readPlotLayout(const OdDbObjectId& id, PlotLayout& record, bool validate) = 0;
+  // Writes the record to settings opened for write (eNotOpenForWrite
+  // otherwise). The page setup name is written too.
+  virtual OdResult writePlotLayout(const PlotLayout& record, OdDbPlotSettings* settings) = 0;
+  // Copies the PlotLayout part.
+  virtual void copyPlotLayout(const PlotLayout& source, PlotLayout& target, bool reserved = false) = 0;
+  // With `extended`, the whole extended record; else the PlotLayout part.
+  // False when either pointer is null.
+  virtual bool copyPlotLayoutForHost(const PlotLayoutEx* source, PlotLayoutEx* target, bool extended = true) = 0;
+  // False for the device "None" (without regard to case) or an empty one.
+  virtual bool hasPlotDevice(const PlotLayout& record) = 0;
+
+  // VXRT_NORM with the folders (appended) for "PrinterConfigDir",
+  // "PrinterDescDir" and "PrinterStyleSheetDir"; VXRT_ERROR for other keys.
+  virtual int getSearchPath(const wchar_t* key, OdArray<OdString>& folders) = 0;
+  // Command-line prompting modes (vx::host::SetPromptingModes).
+  virtual bool isExpertPrompting() = 0;
+  virtual bool isStringPromptNoSpaces() = 0;
+};
+
+namespace vx::host {
+
+// Expert prompting: refused answers end the command instead of asking again.
+// No spaces: a blank ends a text answer.
+void SetPromptingModes(bool expert, bool noSpaces);
+
+}  // namespace vx::host

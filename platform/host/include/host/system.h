@@ -1,0 +1,159 @@
+#pragma once
+// The host system object: its named-object registry, the functions the host
+// offers to modules, the idle queue, the current profile's settings, the
+// product's names and the font list.
+#include <any>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sdk/OdString.h"
+
+// Named plain pointers shared between modules (the plot UI keeps its remote
+// plot server here as "CQnPlotSvr"). The registry never owns or deletes them.
+class CQnServiceRegistry {
+ public:
+  // False, and nothing changes, for a null name or object or a name in use.
+  bool addObject(const wchar_t* name, void* object);
+  void* getObject(const wchar_t* name) const;
+  // The object that was registered under the name, or null.
+  void* removeObject(const wchar_t* name);
+  std::size_t count() const { return objects.size(); }
+  void clear() { objects.clear(); }
+
+ private:
+  std::map<std::wstring, void*> objects;
+};
+
+// Functions the host registers for modules, each under a key with its own
+// signature. Only functions are kept here, never addresses read from a store.
+class CQnUserSettings {
+ public:
+  // Does the current drawing have unreconciled new layers: bool(int, int).
+  static constexpr const wchar_t* kReconciledLayer = L"key_ReconciledLayer";
+  // Opens the layer dialog with a title: void(const wchar_t*).
+  static constexpr const wchar_t* kLayerDialog = L"key_vxedLayerDialog";
+
+  template <class Signature>
+  void setFunction(const wchar_t* key, std::function<Signature> function) {
+    if (function) functions[key] = std::move(function);
+    else functions.erase(key);
+  }
+  // The function under the key; empty when there is none or it has another
+  // signature.
+  template <class Signature>
+  std::function<Signature> getFunction(const wchar_t* key) const {
+    auto found = functions.find(key);
+    if (found == functions.end()) return {};
+    const auto* function = std::any_cast<std::function<Signature>>(&found->second);
+    return function ? *function : std::function<Signature>{};
+  }
+  bool hasKey(const wchar_t* key) const { return functions.count(key) != 0; }
+  void removeKey(const wchar_t* key) { functions.erase(key); }
+  void clear() { functions.clear(); }
+
+ private:
+  std::map<std::wstring, std::any> functions;
+};
+
+// Callbacks run later on the user-interface thread, in the order posted. The
+// console host runs them when it waits for input; tests call runPending().
+class CQnIdleQueue {
+ public:
+  void postCallback(void (*callback)(void*), void* data);
+  void post(std::function<void()> callback);
+  // Runs what was posted before the call (callbacks posted meanwhile wait for
+  // the next run); returns how many ran.
+  int runPending();
+  std::size_t pendingCount() const { return pending.size(); }
+  void clear() { pending.clear(); }
+
+ private:
+  std::vector<std::function<void()>> pending;
+};
+
+// Values of the current profile, one registry key per section below the
+// profile's key ("General"/"PlotToFilePath", "General"/"HideBallon").
+class CQnProfileSettings {
+ public:
+  OdString getString(const wchar_t* section, const wchar_t* name, const wchar_t* defaultValue = L"") const;
+  bool setString(const wchar_t* section, const wchar_t* name, const wchar_t* value);
+  int getInt(const wchar_t* section, const wchar_t* name, int defaultValue = 0) const;
+  bool setInt(const wchar_t* section, const wchar_t* name, int value);
+};
+
+class CQnProductInfo {
+ public:
+  OdString productName() const;       // "Mivo"
+  OdString registryRootName() const;  // "Software\\Mivo"
+};
+
+class CQnFontEntry {
+ public:
+  CQnFontEntry(OdString name, bool trueType) : m_name(std::move(name)), m_trueType(trueType) {}
+  const OdString& name() const { return m_name; }
+  bool isTrueType() const { return m_trueType; }
+
+ private:
+  OdString m_name;
+  bool m_trueType;
+};
+
+class CQnFontList {
+ public:
+  int count() const { return static_cast<int>(fonts.size()); }
+  // Null outside 0..count()-1.
+  const CQnFontEntry* getAt(int index) const;
+  void set(std::vector<CQnFontEntry> entries) { fonts = std::move(entries); }
+
+ private:
+  std::vector<CQnFontEntry> fonts;
+};
+
+class CQnSystemServices {
+ public:
+  CQnFontList* fontList() { return &fonts; }
+
+ private:
+  CQnFontList fonts;
+};
+
+class CQnSystem {
+ public:
+  static CQnSystem* instance();
+
+  CQnServiceRegistry* serviceRegistry() { return &registry; }
+  CQnUserSettings* userSettings() { return &settings; }
+  // Null while tests take them away (vx::host::SetSystemServicesPresent).
+  CQnIdleQueue* idleQueue();
+  CQnSystemServices* systemServices();
+  CQnProfileSettings* profileSettings() { return &profile; }
+  CQnProductInfo* productInfo() { return &product; }
+
+  // The host's own controls (vx::host::ResetSystem and friends use them).
+  void reset();
+  void setServicesPresent(bool present) { servicesPresent = present; }
+
+ private:
+  CQnServiceRegistry registry;
+  CQnUserSettings settings;
+  CQnIdleQueue idle;
+  CQnSystemServices services;
+  CQnProfileSettings profile;
+  CQnProductInfo product;
+  bool servicesPresent = true;
+};
+
+namespace vx::host {
+
+// Empty registry, no functions, an empty idle queue, the default font list,
+// idle queue and system services present.
+void ResetSystem();
+// Makes idleQueue() and systemServices() answer null (false) or come back.
+void SetSystemServicesPresent(bool present);
+// The fonts the host lists by default.
+std::vector<CQnFontEntry> DefaultFonts();
+
+}  // namespace vx::host

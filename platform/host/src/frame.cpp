@@ -1,0 +1,3 @@
+#include "host/frame.h"
+
+CWnd* vxedGetMivoFrame() { return nullptr; }

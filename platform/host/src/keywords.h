@@ -1,0 +1,22 @@
+#pragma once
+// Keyword lists of the command line ("Local1 Local2 _Global1 Global2") and
+// how a typed answer picks one of them.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vx::host::detail {
+
+struct Keyword {
+  std::wstring local;
+  std::wstring global;
+};
+
+std::vector<Keyword> ParseKeywords(const std::wstring& list);
+
+// The global keyword the answer picks: a local keyword, its capital-letter
+// abbreviation or a leading part at least that long, or "_" + a global
+// keyword, all without regard to case. The first keyword in list order wins.
+std::optional<std::wstring> MatchKeyword(const std::vector<Keyword>& keywords, const std::wstring& answer);
+
+}  // namespace vx::host::detail

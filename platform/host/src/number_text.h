@@ -1,0 +1,15 @@
+#pragma once
+// Numbers typed on the command line, read without regard to the locale.
+#include <string_view>
+
+namespace vx::host::detail {
+
+// The whole text (blanks around it allowed) as a decimal or scientific
+// number: "3", "-0.5", "+1e3", ".5". No hexadecimal, infinity or NaN.
+bool ParseNumber(std::wstring_view text, double& value);
+// A distance in the forms vxdbDisToF takes; feet forms only with `feet`.
+bool ParseDistance(std::wstring_view text, bool feet, double& value);
+// Blanks removed from both ends.
+std::wstring_view TrimBlanks(std::wstring_view text);
+
+}  // namespace vx::host::detail

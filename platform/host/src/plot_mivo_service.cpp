@@ -1,0 +1,178 @@
+#include "host/plot_mivo_service.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "frame/PlotLayout.h"
+#include "host/documents.h"
+#include "host/folders.h"
+#include "host/result_codes.h"
+#include "host/sysvars.h"
+#include "host_services.h"
+#include "plot_records.h"
+#include "sdk/DbDatabase.h"
+#include "sdk/DbDictionary.h"
+#include "sdk/DbLayout.h"
+
+namespace {
+
+struct PromptingModes {
+  bool expert = false;
+  bool noSpaces = false;
+};
+
+PromptingModes& Modes() {
+  static PromptingModes modes;
+  return modes;
+}
+
+OdDbDatabase* Drawing(OdDbDatabase* db) { return db ? db : curDatabase(); }
+
+bool KindWanted(int kind, bool model) { return kind == 2 || (kind == 0) == model; }
+
+// The objects of a dictionary of the drawing, in dictionary order.
+std::vector<OdDbObjectId> DictionaryIds(const OdDbObjectId& dictionaryId) {
+  std::vector<OdDbObjectId> ids;
+  OdDbDictionaryPtr dictionary = OdDbDictionary::cast(dictionaryId.openObject().get());
+  if (dictionary.isNull()) return ids;
+  for (OdDbDictionaryIteratorPtr it = dictionary->newIterator(); !it->done(); it->next()) ids.push_back(it->objectId());
+  return ids;
+}
+
+bool IsModelLayout(OdDbDatabase* db, const OdDbLayout& layout) {
+  return layout.getBlockTableRecordId() == db->getModelSpaceId();
+}
+
+class MivoService : public VxPlotMivoService {
+ public:
+  OdResult getLayoutId(OdDbDatabase* db, const OdString& name, OdDbObjectId& id) override {
+    db = Drawing(db);
+    if (!db) return eNullObjectPointer;
+    OdDbObjectId found = db->findLayoutNamed(name);
+    if (found.isNull()) return eKeyNotFound;
+    id = found;
+    return eOk;
+  }
+
+  OdResult getLayoutIds(OdDbDatabase* db, int kind, OdArray<OdDbObjectId>& ids) override {
+    db = Drawing(db);
+    if (!db) return eNullObjectPointer;
+    std::vector<std::pair<int, OdDbObjectId>> layouts;
+    for (const OdDbObjectId& id : DictionaryIds(db->getLayoutDictionaryId(false))) {
+      OdDbLayoutPtr layout = OdDbLayout::cast(id.openObject().get());
+      if (!layout.isNull() && KindWanted(kind, IsModelLayout(db, *layout))) layouts.push_back({layout->getTabOrder(), id});
+    }
+    std::stable_sort(layouts.begin(), layouts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : layouts) ids.append(entry.second);
+    return eOk;
+  }
+
+  bool isModelSpace() override {
+    int tilemode = 1;
+    return vx::host::GetVarInt(L"TILEMODE", tilemode) == VXRT_NORM && tilemode == 1;
+  }
+
+  OdResult getLayoutPlotLayout(const OdDbObjectId& layoutId, PlotLayoutEx& record, bool validate) override {
+    OdDbLayoutPtr layout = OdDbLayout::cast(layoutId.openObject().get());
+    if (layout.isNull()) return layoutId.isNull() ? eNullObjectId : eNotThatKindOfClass;
+    Read(*layout, record, validate);
+    vx::host::detail::ReadLayoutFields(*layout, record);
+    return eOk;
+  }
+
+  OdResult getPlotSettingsIds(OdDbDatabase* db, int kind, OdArray<OdDbObjectId>& ids) override {
+    db = Drawing(db);
+    if (!db) return eNullObjectPointer;
+    for (const OdDbObjectId& id : DictionaryIds(db->getPlotSettingsDictionaryId(false))) {
+      OdDbPlotSettingsPtr settings = OdDbPlotSettings::cast(id.openObject().get());
+      if (!settings.isNull() && KindWanted(kind, settings->modelType())) ids.append(id);
+    }
+    return eOk;
+  }
+
+  OdResult getNamedPlotSettingsIds(OdDbDatabase* db, int kind, OdArray<OdDbObjectId>& ids) override {
+    return getLayoutIds(db, kind, ids);
+  }
+
+  OdResult getPlotSettingsNames(const OdArray<OdDbObjectId>& ids, OdArray<OdString>& names) override {
+    for (const OdDbObjectId& id : ids) {
+      OdDbObjectPtr object = id.openObject();
+      OdDbLayoutPtr layout = OdDbLayout::cast(object.get());
+      OdDbPlotSettingsPtr settings = OdDbPlotSettings::cast(object.get());
+      if (settings.isNull()) return eNullObjectId;
+      names.append(layout.isNull() ? settings->getPlotSettingsName() : layout->getLayoutName());
+    }
+    return eOk;
+  }
+
+  OdResult getPlotSettingsId(OdDbDatabase* db, const OdString& name, OdDbObjectId& id) override {
+    OdArray<OdDbObjectId> ids;
+    if (OdResult status = getPlotSettingsIds(db, 2, ids); status != eOk) return status;
+    for (const OdDbObjectId& candidate : ids) {
+      OdDbPlotSettingsPtr settings = OdDbPlotSettings::cast(candidate.openObject().get());
+      if (settings->getPlotSettingsName().iCompare(name) == 0) {
+        id = candidate;
+        return eOk;
+      }
+    }
+    return eKeyNotFound;
+  }
+
+  OdResult readPlotLayout(const OdDbObjectId& id, PlotLayout& record, bool validate) override {
+    OdDbPlotSettingsPtr settings = OdDbPlotSettings::cast(id.openObject().get());
+    if (settings.isNull()) return id.isNull() ? eNullObjectId : eNotThatKindOfClass;
+    Read(*settings, record, validate);
+    return eOk;
+  }
+
+  OdResult writePlotLayout(const PlotLayout& record, OdDbPlotSettings* settings) override {
+    if (!settings) return eNullObjectPointer;
+    return vx::host::detail::WriteRecord(record, *settings);
+  }
+
+  void copyPlotLayout(const PlotLayout& source, PlotLayout& target, bool) override { target = source; }
+
+  bool copyPlotLayoutForHost(const PlotLayoutEx* source, PlotLayoutEx* target, bool extended) override {
+    if (!source || !target) return false;
+    if (extended) *target = *source;
+    else static_cast<PlotLayout&>(*target) = *source;
+    return true;
+  }
+
+  bool hasPlotDevice(const PlotLayout& record) override { return vx::host::detail::HasDevice(record); }
+
+  int getSearchPath(const wchar_t* key, OdArray<OdString>& folders) override {
+    if (!key) return VXRT_ERROR;
+    std::wstring folder;
+    const OdString name(key);
+    if (name.iCompare(L"PrinterConfigDir") == 0) folder = vx::host::PlotterConfigFolder();
+    else if (name.iCompare(L"PrinterDescDir") == 0) folder = vx::host::PlotterDescFolder();
+    else if (name.iCompare(L"PrinterStyleSheetDir") == 0) folder = vx::host::PlotStyleFolder();
+    else return VXRT_ERROR;
+    folders.append(OdString(folder.c_str()));
+    return VXRT_NORM;
+  }
+
+  bool isExpertPrompting() override { return Modes().expert; }
+  bool isStringPromptNoSpaces() override { return Modes().noSpaces; }
+
+ private:
+  static void Read(const OdDbPlotSettings& settings, PlotLayout& record, bool validate) {
+    vx::host::detail::ReadRecord(settings, record);
+    bool found = vx::host::detail::FillConfigTexts(record);
+    if (validate && !found && vx::host::detail::HasDevice(record)) vx::host::detail::ClearDevice(record);
+  }
+};
+
+}  // namespace
+
+namespace vx::host {
+
+void SetPromptingModes(bool expert, bool noSpaces) { Modes() = {expert, noSpaces}; }
+
+namespace detail {
+
+OdRxObjectPtr CreateMivoService() { return OdRxObjectPtr(new MivoService, kOdRxObjAttach); }
+
+}  // namespace detail
+}  // namespace vx::host

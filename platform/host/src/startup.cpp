@@ -1,0 +1,76 @@
+#include "host/startup.h"
+
+#include "host/command_line.h"
+#include "host/documents.h"
+#include "host/folders.h"
+#include "host/plot_host.h"
+#include "host/plot_mivo_service.h"
+#include "host/plot_paper_service.h"
+#include "host/plot_scale_service.h"
+#include "host/plot_style_driver_services.h"
+#include "host/plot_system_service.h"
+#include "host/profiles.h"
+#include "host/sysvars.h"
+#include "host/ui/ui_colors.h"
+#include "host/system.h"
+#include "host/vxut.h"
+#include "host_services.h"
+#include "plot_host_calls.h"
+#include "sdk/DbHostAppServices.h"
+#include "sdk/RxDictionary.h"
+#include "vplt/PlotConfigManager.h"
+#include "vplt/PlotUtility.h"
+#include "win32/controls/common.h"
+#include "win32/registry.h"
+
+namespace vx::host {
+
+const std::vector<std::wstring>& HostPlotServiceNames() {
+  static const std::vector<std::wstring> names = {
+      VxPlotSystemService::kName,  VxPlotMivoService::kName,      VxPlotPaperService::kName,
+      MivoPlotScaleService::kName, VxPlotPlotstyleService::kName, MivoPlotDriverService::kName};
+  return names;
+}
+
+void StartHost() {
+  StopHost();
+  OdArray<OdString> folders;
+  folders.append(OdString(PlotterConfigFolder().c_str()));
+  vxplPlotConfigManagerPtr()->setConfigFolders(folders);
+  PlotUtility::setCurrentDatabaseProvider([] { return curDatabase(); });
+
+  OdRxObjectPtr host = detail::CreatePlotHost();
+  odrxSysRegistry()->putAt(MivoPlotHost::kName, host.get());
+  OdRxObjectPtr services[] = {detail::CreateSystemService(), detail::CreateMivoService(),
+                              detail::CreatePaperService(),  detail::CreateScaleService(),
+                              detail::CreatePlotstyleService(), detail::CreateDriverService()};
+  MivoPlotHost* plotHost = static_cast<MivoPlotHost*>(host.get());
+  for (size_t i = 0; i < HostPlotServiceNames().size(); ++i)
+    plotHost->addService(HostPlotServiceNames()[i].c_str(), services[i].get());
+  // Tests read the calls the module makes, not those of the start-up.
+  ClearPlotHostCalls();
+}
+
+void StopHost() { odrxSysRegistry()->remove(MivoPlotHost::kName); }
+
+void ResetHost() {
+  StopHost();
+  vx::win32::ResetRegistry();
+  ResetProfiles();
+  ResetSystemVariables();
+  ResetDocuments();
+  ClearTranscript();
+  ResetCommandLine();
+  ResetSystem();
+  detail::ResetPlotHostCalls();
+  ClearFilesInUse();
+  SetPromptingModes(false, false);
+  SetSupportFolders({});
+  oddbHostApplicationServices()->reset();
+  vxplPlotConfigManagerPtr()->reset();
+  vx::win32::ResetControls();
+  ResetUi();
+  StartHost();
+}
+
+}  // namespace vx::host

@@ -1,0 +1,119 @@
+#include "host/system.h"
+
+#include <utility>
+
+#include "host/folders.h"
+#include "profile_values.h"
+#include "win32/registry.h"
+
+bool CQnServiceRegistry::addObject(const wchar_t* name, void* object) {
+  if (!name || !*name || !object) return false;
+  return objects.emplace(name, object).second;
+}
+
+void* CQnServiceRegistry::getObject(const wchar_t* name) const {
+  if (!name) return nullptr;
+  auto found = objects.find(name);
+  return found == objects.end() ? nullptr : found->second;
+}
+
+void* CQnServiceRegistry::removeObject(const wchar_t* name) {
+  if (!name) return nullptr;
+  auto found = objects.find(name);
+  if (found == objects.end()) return nullptr;
+  void* object = found->second;
+  objects.erase(found);
+  return object;
+}
+
+void CQnIdleQueue::postCallback(void (*callback)(void*), void* data) {
+  if (callback) pending.push_back([callback, data] { callback(data); });
+}
+
+void CQnIdleQueue::post(std::function<void()> callback) {
+  if (callback) pending.push_back(std::move(callback));
+}
+
+int CQnIdleQueue::runPending() {
+  std::vector<std::function<void()>> now;
+  now.swap(pending);
+  for (auto& callback : now) callback();
+  return static_cast<int>(now.size());
+}
+
+using vx::host::detail::ProfileSectionKey;
+
+OdString CQnProfileSettings::getString(const wchar_t* section, const wchar_t* name, const wchar_t* defaultValue) const {
+  std::wstring value;
+  return vx::host::detail::ReadProfileString(section, name, value) ? OdString(value.c_str()) : OdString(defaultValue);
+}
+
+bool CQnProfileSettings::setString(const wchar_t* section, const wchar_t* name, const wchar_t* value) {
+  return vx::host::detail::WriteProfileString(section, name, value);
+}
+
+int CQnProfileSettings::getInt(const wchar_t* section, const wchar_t* name, int defaultValue) const {
+  std::wstring key = ProfileSectionKey(section);
+  if (key.empty() || !name) return defaultValue;
+  HKEY handle = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return defaultValue;
+  DWORD type = 0, value = 0, bytes = sizeof value;
+  LONG status = RegQueryValueExW(handle, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes);
+  RegCloseKey(handle);
+  return status == ERROR_SUCCESS && type == REG_DWORD && bytes == sizeof value ? static_cast<int>(value) : defaultValue;
+}
+
+bool CQnProfileSettings::setInt(const wchar_t* section, const wchar_t* name, int value) {
+  std::wstring key = ProfileSectionKey(section);
+  if (key.empty() || !name) return false;
+  HKEY handle = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
+                      nullptr, &handle, nullptr) != ERROR_SUCCESS)
+    return false;
+  DWORD data = static_cast<DWORD>(value);
+  LONG status = RegSetValueExW(handle, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
+  RegCloseKey(handle);
+  return status == ERROR_SUCCESS;
+}
+
+OdString CQnProductInfo::productName() const { return OdString(L"Mivo"); }
+OdString CQnProductInfo::registryRootName() const { return OdString(L"Software\\Mivo"); }
+
+const CQnFontEntry* CQnFontList::getAt(int index) const {
+  if (index < 0 || index >= count()) return nullptr;
+  return &fonts[static_cast<size_t>(index)];
+}
+
+CQnSystem* CQnSystem::instance() {
+  static CQnSystem system;
+  static const bool ready = (system.reset(), true);
+  (void)ready;
+  return &system;
+}
+
+CQnIdleQueue* CQnSystem::idleQueue() { return servicesPresent ? &idle : nullptr; }
+CQnSystemServices* CQnSystem::systemServices() { return servicesPresent ? &services : nullptr; }
+
+void CQnSystem::reset() {
+  registry.clear();
+  settings.clear();
+  idle.clear();
+  services.fontList()->set(vx::host::DefaultFonts());
+  servicesPresent = true;
+}
+
+namespace vx::host {
+
+void ResetSystem() { CQnSystem::instance()->reset(); }
+
+void SetSystemServicesPresent(bool present) { CQnSystem::instance()->setServicesPresent(present); }
+
+std::vector<CQnFontEntry> DefaultFonts() {
+  return {{OdString(L"Arial"), true},
+          {OdString(L"SimSun"), true},
+          {OdString(L"WenQuanYi Micro Hei"), true},
+          {OdString(L"txt"), false},
+          {OdString(L"simplex"), false}};
+}
+
+}  // namespace vx::host

@@ -1,0 +1,148 @@
+#include "user/terminal_dialog.h"
+
+#include <cwctype>
+
+#include "user/dialog_printout.h"
+#include "user/dialog_robot.h"
+#include "user/snapshot.h"
+#include "win32/dialog_nav.h"
+
+namespace vx::user {
+
+namespace {
+
+struct Context {
+  DialogRobot& robot;
+  const DialogQuestion& question;
+  const TerminalDialog::Print& print;
+  int id = 0;
+  std::wstring argument;
+};
+
+using Handler = RobotResult (*)(Context&);
+
+struct Command {
+  const wchar_t* verb;
+  const wchar_t* usage;  // the arguments after the verb
+  bool takesId;
+  bool needsArgument;
+  Handler run;
+};
+
+RobotResult CheckAction(Context& c, bool checked) {
+  if (c.argument.empty()) return c.robot.check(c.id, checked);
+  const int item = FindItem(c.robot.items(c.id), c.argument);
+  if (item < 0 && c.robot.control(c.id) && KindOf(c.robot.control(c.id)) == ControlKind::ListView)
+    return RobotResult::Refused(L"control " + std::to_wstring(c.id) + L" has no item \"" + c.argument + L"\"");
+  return c.robot.checkItem(c.id, item, checked);
+}
+
+const Command kCommands[] = {
+    {L"pick", L"<id> <item text or index>", true, true, [](Context& c) { return c.robot.pick(c.id, c.argument); }},
+    {L"set", L"<id> <text>", true, false, [](Context& c) { return c.robot.type(c.id, c.argument); }},
+    {L"check", L"<id> [<list-view item>]", true, false, [](Context& c) { return CheckAction(c, true); }},
+    {L"uncheck", L"<id> [<list-view item>]", true, false, [](Context& c) { return CheckAction(c, false); }},
+    {L"click", L"<id>", true, false, [](Context& c) { return c.robot.click(c.id); }},
+    {L"select", L"<id> <item text or index>", true, true, [](Context& c) { return c.robot.select(c.id, c.argument); }},
+    {L"tab", L"<id> <tab text or index>", true, true, [](Context& c) { return c.robot.tab(c.id, c.argument); }},
+    {L"next", L"", false, false, [](Context& c) { return c.robot.next(); }},
+    {L"back", L"", false, false, [](Context& c) { return c.robot.back(); }},
+    {L"finish", L"", false, false, [](Context& c) { return c.robot.finish(); }},
+    {L"ok", L"", false, false, [](Context& c) { return c.robot.ok(); }},
+    {L"cancel", L"", false, false, [](Context& c) { return c.robot.cancel(); }},
+    {L"close", L"", false, false, [](Context& c) { return c.robot.close(); }},
+    {L"show", L"", false, false,
+     [](Context& c) {
+       c.print(DescribeDialog(c.question));
+       return RobotResult::Done();
+     }},
+    {L"snapshot", L"<file.png>", false, true,
+     [](Context& c) {
+       RobotResult written = SnapshotWindow(c.robot.dialog(), c.argument);
+       if (written) c.print(L"snapshot written: " + c.argument + L"\n");
+       return written;
+     }},
+};
+
+bool IsSpace(wchar_t c) { return std::iswspace(c) != 0; }
+
+// The first word of `text` from `at`, moving `at` past it and the blanks
+// after it.
+std::wstring NextWord(const std::wstring& text, size_t& at) {
+  const size_t start = at;
+  while (at < text.size() && !IsSpace(text[at])) ++at;
+  std::wstring word = text.substr(start, at - start);
+  while (at < text.size() && IsSpace(text[at])) ++at;
+  return word;
+}
+
+std::wstring TrimmedRight(std::wstring text) {
+  while (!text.empty() && IsSpace(text.back())) text.pop_back();
+  return text;
+}
+
+std::wstring ActionList() {
+  std::wstring list;
+  for (const Command& command : kCommands) list += (list.empty() ? L"" : L" ") + std::wstring(command.verb);
+  return list;
+}
+
+}  // namespace
+
+bool TerminalDialog::perform(const DialogQuestion& question, const std::wstring& line) {
+  size_t at = 0;
+  while (at < line.size() && IsSpace(line[at])) ++at;
+  std::wstring verb = NextWord(line, at);
+  if (verb.empty()) return true;
+  for (auto& c : verb) c = static_cast<wchar_t>(std::towlower(c));
+  const Command* command = nullptr;
+  for (const Command& candidate : kCommands)
+    if (verb == candidate.verb) command = &candidate;
+  auto refuse = [this](const std::wstring& why) {
+    print(L"! " + why + L"\n");
+    return false;
+  };
+  if (!command) return refuse(L"unknown action \"" + verb + L"\"; the actions are: " + ActionList());
+  const std::wstring usage = L"usage: " + std::wstring(command->verb) + (*command->usage ? L" " : L"") + command->usage;
+
+  DialogRobot robot(question.window);
+  Context context{robot, question, print, 0, {}};
+  if (command->takesId) {
+    const std::wstring id = NextWord(line, at);
+    if (id.empty()) return refuse(usage);
+    const bool number = id.size() < 10 && id.find_first_not_of(L"-0123456789") == std::wstring::npos &&
+                        id.find(L'-', 1) == std::wstring::npos && id != L"-";
+    if (!number) return refuse(L"\"" + id + L"\" is not a control id; " + usage);
+    context.id = std::stoi(id);
+  }
+  // What `set` types is the rest of the line as it is; other arguments lose
+  // trailing blanks.
+  context.argument = line.substr(at);
+  if (verb != L"set") context.argument = TrimmedRight(context.argument);
+  if (command->needsArgument && context.argument.empty()) return refuse(usage);
+  if (!command->takesId && !command->needsArgument && !context.argument.empty()) return refuse(usage);
+
+  const RobotResult done = command->run(context);
+  return done ? true : refuse(done.message);
+}
+
+int TerminalDialog::run(const DialogQuestion& question) {
+  DialogRobot robot(question.window);
+  print(L"\n" + DescribeDialog(question));
+  print(L"Actions: " + ActionList() + L"\n");
+  INT_PTR result = IDCANCEL;
+  while (!robot.closed(&result)) {
+    print(L"[" + question.caption + L"] action: ");
+    const std::optional<std::wstring> line = read();
+    if (!line) {
+      // Nobody is there any more: cancel, as Esc would.
+      robot.cancel();
+      if (!robot.closed(&result)) return IDCANCEL;
+      break;
+    }
+    perform(question, *line);
+  }
+  return static_cast<int>(result);
+}
+
+}  // namespace vx::user

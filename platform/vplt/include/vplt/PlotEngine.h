@@ -1,0 +1,124 @@
+#pragma once
+// The plot, preview and publish engines and their factory.
+//
+// A job runs beginPlot, then one or more documents, then endPlot. A document
+// (beginDocument .. endDocument) writes one output: with pages
+// (beginPage .. endPage, one sheet each; PDF and HPGL keep every page in the
+// one file, the other formats write "<name>-2.<ext>" and on for the pages
+// after the first) or, when no page was begun,
+// the document's own sheet as its one page at endDocument. Output goes to a
+// temporary name beside the target and is renamed when the document ends, so
+// a failed plot leaves no file behind.
+//
+// A document goes to fileName when plotToFile is set and a name is given;
+// otherwise a file-port device writes "<document>-<layout>.<ext>" beside the
+// document (documentName is the drawing's path), and any other port fails:
+// there are no printers here. Files hold one copy whatever copies says. The
+// preview engine writes no file: it renders into previewImage().
+//
+// Every call returns eOk or an error; lastError() is a sentence for the user
+// naming what failed (an unsupported format names the format). Codes:
+// eInvalidInput for calls out of order and sheets that cannot be plotted,
+// eNotApplicable for a format or port this engine cannot serve,
+// eFileWriteError for files that cannot be written, eExtendedError for a plot
+// cancelled in the progress window.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "sdk/OdResult.h"
+#include "sdk/OdString.h"
+
+class VxPlPlotInfo;
+class VxPlPlotPageInfo;
+class VxPlPlotProgressDialog;
+
+namespace vx::vplt {
+class PlotDocument;
+}
+
+// A rendered preview page: 32-bit pixels (cairo ARGB32, premultiplied), rows
+// of stride bytes.
+struct VxPlPreviewImage {
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+  std::vector<uint8_t> pixels;
+};
+
+class VxPlPlotEngine {
+ public:
+  enum Kind { kPlot, kPreview, kPublish };
+
+  // Preview exit codes.
+  static constexpr int32_t kPreviewClosed = 58112;
+  static constexpr int32_t kPreviewPlot = 58116;
+
+  Kind kind() const { return m_kind; }
+  void destroy();
+
+  OdResult beginPlot(VxPlPlotProgressDialog* progress, void* reserved = nullptr);
+  OdResult endPlot(void* reserved = nullptr);
+  OdResult beginDocument(VxPlPlotInfo& info, const OdString& documentName, void* reserved, int copies,
+                         bool plotToFile, const OdString& fileName);
+  OdResult endDocument(void* reserved = nullptr);
+  OdResult beginPage(VxPlPlotPageInfo& pageInfo, VxPlPlotInfo& info, bool lastPage, void* reserved = nullptr);
+  OdResult endPage(void* reserved = nullptr);
+
+  bool isBackgroundJob() const { return m_background; }
+  void setBackgroundJob(bool background) { m_background = background; }
+
+  const OdString& lastError() const { return m_lastError; }
+  // Files written by this engine, in order.
+  const std::vector<OdString>& writtenFiles() const { return m_written; }
+
+  // Options set by the publish run.
+  int32_t documentMode = 0;   // 0 one document per sheet, 2 one for all
+  bool mergeLines = false;
+  bool includeLayers = false;
+  bool viewFile = false;
+
+  // Preview state, read and written by the preview service.
+  int32_t pageRotation = 0;   // degrees: 0, 90, 180, 270
+  uint32_t flags = 0;         // bit 0: the preview may offer Plot
+  int32_t running = 0;        // 1 while a preview runs; 0 after a cancel
+  int32_t result = 0;         // the preview's exit code
+  // The preview engine renders each sheet into previewImage() and then calls
+  // the handler; its return value becomes result. Without a handler the
+  // preview counts as closed.
+  using PreviewHandler = std::function<int32_t(VxPlPlotEngine& engine)>;
+  static void setPreviewHandler(PreviewHandler handler);
+  const VxPlPreviewImage& previewImage() const { return m_preview; }
+  double previewDpi = 72.0;
+
+ private:
+  friend class VxPlPlotFactory;
+  explicit VxPlPlotEngine(Kind kind);
+  ~VxPlPlotEngine();
+  OdResult fail(OdResult code, const OdString& message);
+  OdResult renderSheet(VxPlPlotInfo& info);
+
+  Kind m_kind;
+  bool m_background = false;
+  bool m_inPlot = false;
+  bool m_inPage = false;
+  int m_pageCount = 0;
+  VxPlPlotProgressDialog* m_progress = nullptr;
+  VxPlPlotInfo* m_documentInfo = nullptr;
+  std::unique_ptr<vx::vplt::PlotDocument> m_document;
+  OdString m_lastError;
+  std::vector<OdString> m_written;
+  VxPlPreviewImage m_preview;
+};
+
+class VxPlPlotFactory {
+ public:
+  // eOk with a new engine; the caller ends it with destroy().
+  static OdResult createPlotEngine(VxPlPlotEngine*& engine);
+  static OdResult createPreviewEngine(VxPlPlotEngine*& engine, long flags);
+  static OdResult createPublishEngine(VxPlPlotEngine*& engine);
+
+  // Test switch: the next creations fail with this result (eOk: they work).
+  static void setCreationFailure(OdResult failure);
+};

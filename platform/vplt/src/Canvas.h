@@ -1,0 +1,29 @@
+#pragma once
+// What the sheet drawer draws on: polylines and text in page lengths
+// (SheetLayout.h), clipped to a page rectangle.
+#include <vector>
+
+#include "SheetLayout.h"
+#include "sdk/OdString.h"
+
+namespace vx::vplt {
+
+struct Rgb {
+  double r = 0, g = 0, b = 0;  // 0..1
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void setClip(const PageRect& rect) = 0;  // replaces the clip
+  virtual void setPen(const Rgb& colour, double width) = 0;  // width in page lengths
+  virtual void polyline(const std::vector<PagePoint>& points, bool closed) = 0;
+  // Text with its baseline starting at position; height is the height of a
+  // capital letter; angle in radians, counter-clockwise.
+  virtual void text(const PagePoint& position, double height, double angle, const OdString& text) = 0;
+};
+
+// The face plotted text uses: it has Chinese glyphs.
+constexpr const char* kPlotFontFace = "WenQuanYi Micro Hei";
+
+}  // namespace vx::vplt

@@ -1,0 +1,43 @@
+// One record plotted from start to end: what the host does with a plot it is
+// handed.
+#include "vplt/PlotJob.h"
+
+#include "LayoutLookup.h"
+#include "vplt/PlotEngine.h"
+#include "vplt/PlotInfo.h"
+
+VxPlPlotJobResult vxplPlotLayout(const PlotLayoutEx& record, OdDbDatabase* db, int copies, bool toFile,
+                                 const OdString& fileName) {
+  VxPlPlotJobResult result;
+  vx::vplt::ResolvedLayout layout;
+  if (!vx::vplt::resolveRecordLayout(record, &record, db, layout)) {
+    result.status = eKeyNotFound;
+    result.message.format(L"The layout \"%s\" is not in the drawing.", record.layoutName.c_str());
+    return result;
+  }
+  VxPlPlotInfo info;
+  info.setLayout(layout.layoutId);
+  info.setPlotLayout(&record);
+  if (!info.isValidated()) {
+    result.status = eInvalidInput;
+    result.message = info.validationError();
+    return result;
+  }
+  VxPlPlotEngine* engine = nullptr;
+  result.status = VxPlPlotFactory::createPlotEngine(engine);
+  if (result.status != eOk || !engine) {
+    result.message = L"The plot engine could not be created.";
+    if (result.status == eOk) result.status = eNullObjectPointer;
+    return result;
+  }
+  result.status = engine->beginPlot(nullptr);
+  if (result.status == eOk) {
+    result.status = engine->beginDocument(info, layout.db->getFilename(), nullptr, copies, toFile, fileName);
+    if (result.status == eOk) result.status = engine->endDocument();
+    engine->endPlot();
+  }
+  if (result.status != eOk) result.message = engine->lastError();
+  if (!engine->writtenFiles().empty()) result.fileName = engine->writtenFiles().front();
+  engine->destroy();
+  return result;
+}

@@ -1,0 +1,162 @@
+// PlotUtility::GetPlotWindows: the area a record plots, in drawing units.
+#include <algorithm>
+#include <cmath>
+
+#include "EntityShapes.h"
+#include "LayoutLookup.h"
+#include "sdk/DbBlockTableRecord.h"
+#include "sdk/DbLayout.h"
+#include "sdk/DbSymbolTable.h"
+#include "sdk/DbViewTableRecord.h"
+#include "sdk/DbViewport.h"
+#include "sdk/ResBuf.h"
+#include "vplt/PlotUtility.h"
+
+namespace vx::vplt {
+
+namespace {
+
+struct Box {
+  bool empty = true;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  void add(double x, double y) {
+    if (empty) {
+      x0 = x1 = x, y0 = y1 = y, empty = false;
+      return;
+    }
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  }
+};
+
+// Fine enough for a bounding box; arcs are capped in segments anyway.
+constexpr double kExtentsTolerance = 1e-4;
+
+Box blockExtents(const OdDbObjectId& blockId) {
+  Box box;
+  OdSmartPtr<OdDbBlockTableRecord> block = OdDbBlockTableRecord::cast(blockId.openObject().get());
+  if (block.isNull()) return box;
+  for (OdDbObjectIteratorPtr it = block->newIterator(); !it->done(); it->step()) {
+    OdSmartPtr<OdDbEntity> entity = it->entity();
+    if (entity.isNull()) continue;
+    if (const auto* vp = dynamic_cast<const OdDbViewport*>(entity.get())) {
+      if (vp->number() == 1) continue;  // the paper-space view itself
+      OdGePoint3d c = vp->centerPoint();
+      box.add(c.x - vp->width() / 2, c.y - vp->height() / 2);
+      box.add(c.x + vp->width() / 2, c.y + vp->height() / 2);
+      continue;
+    }
+    EntityShape shape = entityShape(*entity, kExtentsTolerance);
+    for (const auto& line : shape.lines)
+      for (const auto& p : line.points) box.add(p.x, p.y);
+    for (const auto& text : shape.texts) {
+      OdGePoint2d corners[4];
+      textCorners(text, corners);
+      for (const auto& p : corners) box.add(p.x, p.y);
+    }
+  }
+  return box;
+}
+
+bool headerPoint(OdDbDatabase* db, const wchar_t* name, OdGePoint2d& out) {
+  OdResBufPtr value = db->getSysVar(name);
+  if (value.isNull()) return false;
+  OdGePoint3d p = value->getPoint3d();
+  out = OdGePoint2d(p.x, p.y);
+  return true;
+}
+
+bool headerReal(OdDbDatabase* db, const wchar_t* name, double& out) {
+  OdResBufPtr value = db->getSysVar(name);
+  if (value.isNull()) return false;
+  out = value->getDouble();
+  return true;
+}
+
+void setCorners(double x0, double y0, double x1, double y1, OdGePoint2d& ll, OdGePoint2d& ur) {
+  ll = OdGePoint2d(std::min(x0, x1), std::min(y0, y1));
+  ur = OdGePoint2d(std::max(x0, x1), std::max(y0, y1));
+}
+
+bool extentsWindow(const ResolvedLayout& layout, OdGePoint2d& ll, OdGePoint2d& ur) {
+  Box box = blockExtents(layout.blockId);
+  if (box.empty) box.add(0, 0);  // an empty drawing: a zero-size window
+  setCorners(box.x0, box.y0, box.x1, box.y1, ll, ur);
+  return true;
+}
+
+bool plotWindow(const PlotLayout& record, const ResolvedLayout& layout, OdGePoint2d& ll, OdGePoint2d& ur) {
+  OdDbDatabase* db = layout.db;
+  bool turned = ((record.plotRotation % 4) + 4) % 2 == 1;
+  double pw = record.plotpaperWidth - record.plotPaperMarginsxmin - record.plotPaperMarginsxmax;
+  double ph = record.plotpaperHeight - record.plotPaperMarginsymin - record.plotPaperMarginsymax;
+  if (turned) std::swap(pw, ph);
+  switch (record.plotArea) {
+    case 0: {  // display
+      OdGePoint2d center;
+      double size = 0;
+      if (!layout.modelSpace || !headerPoint(db, L"VIEWCTR", center) || !headerReal(db, L"VIEWSIZE", size) ||
+          !(size > 0))
+        return extentsWindow(layout, ll, ur);
+      double aspect = pw > 0 && ph > 0 ? pw / ph : 1.0;
+      double w = size * aspect;
+      setCorners(center.x - w / 2, center.y - size / 2, center.x + w / 2, center.y + size / 2, ll, ur);
+      return true;
+    }
+    case 1:
+      return extentsWindow(layout, ll, ur);
+    case 2: {
+      OdGePoint2d lo, hi;
+      if (layout.modelSpace) {
+        if (!headerPoint(db, L"LIMMIN", lo) || !headerPoint(db, L"LIMMAX", hi)) return false;
+      } else {
+        OdSmartPtr<OdDbLayout> l = OdDbLayout::cast(layout.layoutId.openObject().get());
+        if (l.isNull()) return false;
+        l->getLimits(lo, hi);
+      }
+      setCorners(lo.x, lo.y, hi.x, hi.y, ll, ur);
+      return true;
+    }
+    case 3: {
+      OdDbViewTablePtr views = OdDbViewTable::cast(db->getViewTableId().openObject().get());
+      if (views.isNull() || record.plotViewName.isEmpty()) return false;
+      OdSmartPtr<OdDbViewTableRecord> view =
+          OdDbViewTableRecord::cast(views->getAt(record.plotViewName, OdDb::kForRead).get());
+      if (view.isNull()) return false;
+      OdGePoint2d c = view->centerPoint();
+      setCorners(c.x - view->width() / 2, c.y - view->height() / 2, c.x + view->width() / 2,
+                 c.y + view->height() / 2, ll, ur);
+      return true;
+    }
+    case 4:
+      setCorners(record.plotWindowAreaxmin, record.plotWindowAreaymin, record.plotWindowAreaxmax,
+                 record.plotWindowAreaymax, ll, ur);
+      return true;
+    case 5: {
+      if (layout.modelSpace || !(pw > 0) || !(ph > 0)) return false;
+      double k = record.plotPaperUnits == 0 ? 1 / 25.4 : 1.0;
+      setCorners(0, 0, pw * k, ph * k, ll, ur);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool recordPlotWindow(const PlotLayout& record, const PlotLayoutEx* ex, OdDbDatabase* db, OdGePoint2d& ll,
+                      OdGePoint2d& ur) {
+  ResolvedLayout layout;
+  if (!resolveRecordLayout(record, ex, db, layout)) return false;
+  return plotWindow(record, layout, ll, ur);
+}
+
+}  // namespace vx::vplt
+
+bool PlotUtility::GetPlotWindows(const PlotLayout& record, OdGePoint2d& lowerLeft, OdGePoint2d& upperRight) {
+  return vx::vplt::recordPlotWindow(record, nullptr, currentDatabase(), lowerLeft, upperRight);
+}
+
+bool PlotUtility::GetPlotWindows(const PlotLayoutEx& record, OdGePoint2d& lowerLeft, OdGePoint2d& upperRight) {
+  return vx::vplt::recordPlotWindow(record, &record, currentDatabase(), lowerLeft, upperRight);
+}

@@ -1,0 +1,106 @@
+// Reading whole files and writing files atomically.
+#include "TextFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/Utf.h"
+
+namespace vx::vplt {
+
+bool readFileUtf8(const OdString& path, std::string& bytes) {
+  std::ifstream in(vx::WideToUtf8(path.c_str()), std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  if (in.bad()) return false;
+  bytes = all.str();
+  return true;
+}
+
+OdString folderOf(const OdString& path) {
+  int cut = std::max(path.reverseFind(L'/'), path.reverseFind(L'\\'));
+  return cut < 0 ? OdString() : path.left(cut + 1);
+}
+
+OdString fileNameOf(const OdString& path) {
+  int cut = std::max(path.reverseFind(L'/'), path.reverseFind(L'\\'));
+  return path.mid(cut + 1);
+}
+
+AtomicFile::AtomicFile(const OdString& target) : m_target(target) {
+  OdString slashed = target;
+  slashed.replace(L'\\', L'/');
+  m_targetPath = vx::WideToUtf8(slashed.c_str());
+}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+bool AtomicFile::open() {
+  if (m_targetPath.empty()) {
+    m_error = L"No output file name was given.";
+    return false;
+  }
+  std::string pattern = m_targetPath + ".partXXXXXX";
+  std::string buffer = pattern;
+  int fd = mkstemp(buffer.data());
+  if (fd < 0) {
+    m_error.format(L"Cannot write \"%s\": %hs.", m_target.c_str(), std::strerror(errno));
+    return false;
+  }
+  // mkstemp creates the file private to the user; plot files are ordinary files.
+  fchmod(fd, 0644);
+  m_file = fdopen(fd, "wb");
+  if (!m_file) {
+    ::close(fd);
+    std::remove(buffer.c_str());
+    m_error.format(L"Cannot write \"%s\".", m_target.c_str());
+    return false;
+  }
+  m_tempPath = buffer;
+  return true;
+}
+
+bool AtomicFile::write(const void* data, size_t size) {
+  if (!m_file || m_failed) return false;
+  if (size && std::fwrite(data, 1, size, m_file) != size) {
+    m_failed = true;
+    m_error.format(L"Writing \"%s\" failed: %hs.", m_target.c_str(), std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+bool AtomicFile::commit() {
+  if (!m_file) return false;
+  bool ok = !m_failed && std::fflush(m_file) == 0;
+  ok = (std::fclose(m_file) == 0) && ok;
+  m_file = nullptr;
+  if (ok && std::rename(m_tempPath.c_str(), m_targetPath.c_str()) != 0) {
+    m_error.format(L"Cannot replace \"%s\": %hs.", m_target.c_str(), std::strerror(errno));
+    ok = false;
+  } else if (!ok && m_error.isEmpty()) {
+    m_error.format(L"Writing \"%s\" failed.", m_target.c_str());
+  }
+  if (!ok) std::remove(m_tempPath.c_str());
+  m_tempPath.clear();
+  return ok;
+}
+
+void AtomicFile::discard() {
+  if (m_file) {
+    std::fclose(m_file);
+    m_file = nullptr;
+  }
+  if (!m_tempPath.empty()) {
+    std::remove(m_tempPath.c_str());
+    m_tempPath.clear();
+  }
+}
+
+}  // namespace vx::vplt

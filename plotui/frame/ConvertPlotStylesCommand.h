@@ -1,0 +1,6 @@
+#pragma once
+// Switches the current drawing between named and colour-dependent plot
+// styles (the system variable PSTYLEMODE) after the user confirms; the host
+// carries out the conversion when the variable changes. Nothing happens
+// without the host's system service or when the variable cannot be read.
+void RunConvertPlotStylesCommand();

@@ -1,0 +1,61 @@
+#include "frame/PlotUiCommands.h"
+
+#include "frame/ConvertPlotStylesCommand.h"
+#include "frame/ExportCommand.h"
+#include "frame/OpenFolderCommand.h"
+#include "host/result_codes.h"
+
+namespace {
+
+// Results are the host's: the fixed 0 and 5100 of these commands are what
+// the host expects whatever happened.
+int ConvertPlotStyles(VxPlotUIServiceImp&) {
+  RunConvertPlotStylesCommand();
+  return 0;
+}
+
+int OpenPlotStyleFolder(VxPlotUIServiceImp&) {
+  OpenPlotFolder(PlotFolder::PlotStyles);
+  return 0;
+}
+
+int OpenPlotterFolder(VxPlotUIServiceImp&) {
+  OpenPlotFolder(PlotFolder::PlotterConfigurations);
+  return VXRT_NORM;
+}
+
+int ExportCurrentLayout(VxPlotUIServiceImp&) {
+  RunExportCommand();
+  return VXRT_NORM;
+}
+
+// Each command takes its place here as its subsystem joins the module.
+constexpr PlotUiCommand kCommands[kPlotUiCommandCount] = {
+    nullptr,              // 0  Plot dialog
+    nullptr,              // 1  Page Setup Manager
+    nullptr,              // 2  plot stamp settings
+    nullptr,              // 3  plot style selection
+    nullptr,              // 4  command-line plot stamp settings
+    nullptr,              // 5  command-line plot style
+    ConvertPlotStyles,    // 6  colour-dependent / named plot styles
+    OpenPlotStyleFolder,  // 7  plot style tables folder
+    nullptr,              // 8  Publish dialog
+    nullptr,              // 9  automatic publish
+    nullptr,              // 10 Add-Plotter wizard
+    nullptr,              // 11 Plot dialog, settings only
+    nullptr,              // 12 Publish dialog on a sheet list
+    nullptr,              // 13 command-line publish
+    nullptr,              // 14 command-line plot
+    nullptr,              // 15 page-setup import
+    nullptr,              // 16 command-line page-setup import
+    nullptr,              // 17 preview of the current layout
+    OpenPlotterFolder,    // 18 plotter configurations folder
+    ExportCurrentLayout,  // 19 export the current layout to a file
+};
+
+}  // namespace
+
+PlotUiCommand FindPlotUiCommand(int number) {
+  if (number < 0 || number >= kPlotUiCommandCount) return nullptr;
+  return kCommands[number];
+}

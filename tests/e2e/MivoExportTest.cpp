@@ -1,0 +1,128 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "MivoRun.h"
+#include "TempDir.h"
+
+namespace {
+
+using vx::test::CommandOutput;
+using vx::test::RunMivo;
+
+const std::filesystem::path kSample = std::filesystem::path(VX_SAMPLES_DIR) / "drawings" / "site-plan.dxf";
+
+// Dark pixels of a PNG, and its size.
+struct PngInk {
+  int width = 0, height = 0;
+  long dark = 0;
+};
+
+PngInk ReadInk(const std::filesystem::path& file) {
+  PngInk ink;
+  cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(image);
+    ink.width = cairo_image_surface_get_width(image);
+    ink.height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const cairo_format_t format = cairo_image_surface_get_format(image);
+    for (int y = 0; y < ink.height; ++y)
+      for (int x = 0; x < ink.width; ++x) {
+        int level = 255;
+        if (format == CAIRO_FORMAT_A8) {
+          level = 255 - data[y * stride + x];
+        } else {
+          const unsigned char* p = data + y * stride + x * 4;
+          level = (p[0] + p[1] + p[2]) / 3;
+        }
+        if (level < 128) ++ink.dark;
+      }
+  }
+  cairo_surface_destroy(image);
+  return ink;
+}
+
+// The value of a DXF header variable, trimmed; "" when it is not there.
+std::string HeaderValue(const std::filesystem::path& drawing, const std::string& name) {
+  std::ifstream in(drawing);
+  const auto trim = [](std::string line) {
+    const size_t first = line.find_first_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+  };
+  for (std::string line; std::getline(in, line);) {
+    if (trim(line) != name) continue;
+    std::string code, value;
+    std::getline(in, code);
+    std::getline(in, value);
+    return trim(value);
+  }
+  return {};
+}
+
+class MivoExportTest : public ::testing::Test {
+ protected:
+  vx::test::TempDir temp;
+};
+
+TEST_F(MivoExportTest, ExportsModelAndLayoutAndSwitchesThePlotStyleMode) {
+  ASSERT_TRUE(std::filesystem::exists(kSample));
+  const auto pdf = temp.path() / "model.pdf";
+  const auto png = temp.path() / "layout1.png";
+  const auto saved = temp.path() / "named.dxf";
+  const std::string script = "EXPORT\nPDF\n\n" + pdf.string() + "\nLAYOUT\nLayout1\nEXPORT\nPNG\n\n" + png.string() +
+                             "\nCONVERTPSTYLES\nok\nSAVEAS\n" + saved.string() + "\nQUIT\n";
+  const vx::test::MivoRun run = RunMivo(temp.path(), kSample, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  // The PDF page has the paper's size, letter, and the drawing's text on it.
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << run.output;
+  const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
+  EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\\n"))) << info;
+  EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+612 x 792 pts"))) << info;
+  const std::string text = CommandOutput("pdftotext '" + pdf.string() + "' -");
+  EXPECT_NE(text.find("SITE PLAN"), std::string::npos) << text;
+
+  // The PNG is a portrait letter sheet with the layout drawn on it, but not
+  // covered by it.
+  const PngInk ink = ReadInk(png);
+  ASSERT_GT(ink.width, 0) << run.output;
+  EXPECT_NEAR(static_cast<double>(ink.height) / ink.width, 279.4 / 215.9, 0.01);
+  EXPECT_GT(ink.dark, 100);
+  EXPECT_LT(ink.dark, static_cast<long>(ink.width) * ink.height / 4);
+
+  // The drawing, colour-dependent before, is saved with named plot styles.
+  EXPECT_EQ(HeaderValue(kSample, "$PSTYLEMODE"), "1");
+  EXPECT_EQ(HeaderValue(saved, "$PSTYLEMODE"), "0");
+
+  // The transcript names what was written.
+  const size_t listed = run.output.find("Files written:");
+  ASSERT_NE(listed, std::string::npos) << run.output;
+  for (const auto& file : {pdf, png, saved}) EXPECT_NE(run.output.find(file.string(), listed), std::string::npos);
+}
+
+TEST_F(MivoExportTest, NoAtTheConfirmationWritesNothing) {
+  const auto pdf = temp.path() / "never.pdf";
+  const vx::test::MivoRun run = RunMivo(temp.path(), kSample, "EXPORT\n\nNo\nQUIT\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(run.output.find("Files written:"), std::string::npos);
+}
+
+TEST_F(MivoExportTest, TheFoldersOpenInTheShell) {
+  const vx::test::MivoRun run = RunMivo(temp.path(), kSample, "PLOTTERMANAGER\nSTYLESMANAGER\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("open folder: " + (temp.path() / "config" / "mivo" / "Plotters").string()),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("open folder: " + (temp.path() / "config" / "mivo" / "Plot Styles").string()),
+            std::string::npos)
+      << run.output;
+}
+
+}  // namespace

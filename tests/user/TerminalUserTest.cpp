@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "base/Utf.h"
+#include "user/message_box_flags.h"
+#include "user/terminal_user.h"
+
+namespace vx::user {
+namespace {
+
+struct Terminal {
+  explicit Terminal(const std::string& lines) : in(lines), user(in, out) {}
+  std::istringstream in;
+  std::ostringstream out;
+  TerminalUser user;
+};
+
+TEST(TerminalUserTest, PromptAnswersAreLinesAndEscIsAWord) {
+  struct Case {
+    const char* input;
+    std::optional<std::wstring> answer;
+  } cases[] = {
+      {"PNG\n", std::wstring(L"PNG")},
+      {"\n", std::wstring()},
+      {"a b c\r\n", std::wstring(L"a b c")},
+      {"模型\n", std::wstring(L"模型")},
+      {"<esc>\n", std::nullopt},
+      {"  <ESC> \n", std::nullopt},
+      {"", std::nullopt},  // end of input
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    Terminal t(c.input);
+    EXPECT_EQ(t.user.answerPrompt({L"\n输入文件名: ", L""}), c.answer);
+    EXPECT_EQ(vx::Utf8ToWide(t.out.str()), L"\n输入文件名: ");
+  }
+}
+
+TEST(TerminalUserTest, MessageBoxTakesOnlyItsOwnButtons) {
+  struct Case {
+    const char* input;
+    unsigned flags;
+    int answer;
+  } cases[] = {
+      {"yes\n", MB_YESNO, IDYES},
+      {"ok\nNo\n", MB_YESNO, IDNO},  // "ok" is refused, asked again
+      {"<esc>\nyes\n", MB_YESNO, IDYES},  // Esc does not close a Yes/No box
+      {"<esc>\n", MB_OKCANCEL, IDCANCEL},
+      {"<esc>\n", MB_OK, IDOK},
+      {"", MB_YESNO, IDNO},  // end of input abandons the box
+      {"retry\n", MB_RETRYCANCEL, IDRETRY},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    Terminal t(c.input);
+    MessageBoxQuestion q;
+    q.caption = L"问题";
+    q.text = L"是否替换？";
+    q.flags = c.flags;
+    EXPECT_EQ(t.user.answerMessageBox(q), c.answer);
+    EXPECT_NE(t.out.str().find(vx::WideToUtf8(L"[问题] 是否替换？")), std::string::npos);
+  }
+}
+
+TEST(TerminalUserTest, TaskDialogTakesLinkNumbersButtonsAndTheCheckBox) {
+  TaskDialogQuestion q;
+  q.title = L"Publish";
+  q.mainInstruction = L"Save the sheet list?";
+  q.commandLinks = {{21200, L"Specify", L"Return to the dialog"}};
+  q.commonButtons = TDCBF_NO_BUTTON;
+  q.verificationText = L"Always";
+  struct Case {
+    const char* input;
+    int button;
+    bool checked;
+  } cases[] = {
+      {"21200\n", 21200, false},
+      {"21200 checked\n", 21200, true},
+      {"no\n", IDNO, false},
+      {"7\n21200\n", 21200, false},  // 7 is IDNO's number, not a command link: refused
+      {"", IDNO, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    Terminal t(c.input);
+    TaskDialogAnswer a = t.user.answerTaskDialog(q);
+    EXPECT_EQ(a.button, c.button);
+    EXPECT_EQ(a.verificationChecked, c.checked);
+  }
+}
+
+TEST(TerminalUserTest, FileDialogTakesAPathOrTheInitialName) {
+  FileDialogQuestion q;
+  q.caption = L"浏览打印文件";
+  q.initialName = L"a-模型.plt";
+  q.initialFolder = L"/home/me/Documents";
+  struct Case {
+    const char* input;
+    bool cancelled;
+    std::wstring path;
+  } cases[] = {
+      {"/tmp/x.pdf\n", false, L"/tmp/x.pdf"},
+      {"\n", false, L"/home/me/Documents/a-模型.plt"},
+      {"b.plt\n", false, L"/home/me/Documents/b.plt"},
+      {"<esc>\n", true, L""},
+      {"", true, L""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    Terminal t(c.input);
+    FileDialogAnswer a = t.user.answerFileDialog(q);
+    EXPECT_EQ(a.cancelled, c.cancelled);
+    if (!c.cancelled) {
+      EXPECT_EQ(a.paths, std::vector<std::wstring>{c.path});
+    }
+  }
+}
+
+TEST(TerminalUserTest, EchoShowsTheAnswersOfAScript) {
+  std::istringstream in("PDF\n");
+  std::ostringstream out;
+  TerminalUser user(in, out, true);
+  user.answerPrompt({L"Driver: ", L""});
+  EXPECT_EQ(out.str(), "Driver: PDF\n");
+}
+
+}  // namespace
+}  // namespace vx::user
