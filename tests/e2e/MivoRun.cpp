@@ -35,7 +35,7 @@ MivoRun RunMivo(const std::filesystem::path& folder, const std::filesystem::path
   std::ofstream(scriptFile) << script;
   const std::filesystem::path mivo = std::filesystem::path(VX_RUNTIME_DIR) / "mivo";
   // The font library's lasting configuration is no leak of the program's.
-  const std::string suppressions = std::string(VX_E2E_DIR) + "/lsan.supp";
+  const std::string suppressions = std::string(VX_LSAN_SUPPRESSIONS);
   return Run("cd " + Quoted(folder.string()) + " && XDG_CONFIG_HOME=" + Quoted((folder / "config").string()) +
              " LSAN_OPTIONS=suppressions=" + Quoted(suppressions) + " " + Quoted(mivo.string()) + " " +
              Quoted(drawing.string()) + " --script " + Quoted(scriptFile.string()));

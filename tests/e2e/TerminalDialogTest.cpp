@@ -23,8 +23,8 @@ std::string RunDialogScript(const std::filesystem::path& folder, const std::stri
   const std::filesystem::path file = folder / "dialog.txt";
   std::ofstream(file) << script;
   const std::string program = (std::filesystem::path(VX_RUNTIME_DIR) / "robot_dialogs").string();
-  return vx::test::CommandOutput("cd '" + folder.string() + "' && LSAN_OPTIONS=suppressions='" + VX_E2E_DIR +
-                                 "/lsan.supp' '" + program + "' --script '" + file.string() + "'");
+  return vx::test::CommandOutput("cd '" + folder.string() + "' && LSAN_OPTIONS=suppressions='" + VX_LSAN_SUPPRESSIONS +
+                                 "' '" + program + "' --script '" + file.string() + "'");
 }
 
 TEST(TerminalDialogEndToEnd, AScriptFillsTheDialogOpensTheNestedOneAndTakesSnapshots) {

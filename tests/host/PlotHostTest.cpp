@@ -20,9 +20,6 @@
 #include "vplt/PlotEngine.h"
 #include "vplt/PlotInfo.h"
 
-// Fontconfig keeps its font cache until the process ends; the engine's text
-// drawing fills it. That memory is the library's, not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 

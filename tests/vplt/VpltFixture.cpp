@@ -24,9 +24,6 @@
 #include "vplt/PlotEngine.h"
 #include "vplt/PlotUtility.h"
 
-// fontconfig, under cairo's text drawing, loses a few hundred bytes of font
-// patterns once a process; that is not the engine's to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace vx::test {
 

@@ -17,6 +17,12 @@ void ComboBox::Create(const CREATESTRUCTW& create) {
   HWND self = Window();
   DWORD style = create.style;
   droppedHeight = create.cy;
+  if (style & (WS_VSCROLL | WS_HSCROLL)) {
+    // Scroll bars asked of a combo belong to its drop-down list, not to the
+    // selection field's frame.
+    SetWindowLongW(self, GWL_STYLE, static_cast<LONG>(style & ~(WS_VSCROLL | WS_HSCROLL)));
+    SetWindowPos(self, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
   if (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) {
     // The selection field is measured as item -1.
     MEASUREITEMSTRUCT mis{};
