@@ -10,7 +10,7 @@
 #include "Settings.h"
 #include "base/Utf.h"
 #include "frame/PlotLayout.h"
-#include "frame/ShellExecute.h"
+#include "win32/shell.h"
 #include "host/documents.h"
 #include "host/plot_ui_service.h"
 #include "host/startup.h"
@@ -125,7 +125,7 @@ int RunMivoSession(const MivoOptions& options, const std::string& executable, st
   }
   Console console(in, out, !options.script.empty());
   vx::host::SetTranscriptEcho([&console](const std::wstring& text) { console.Print(text); });
-  vx::shell::SetShellOpenHandler([&console](const vx::shell::ShellCall& call) {
+  vx::win32::SetShellOpenHandler([&console](const vx::win32::ShellCall& call) {
     const bool folder = PathIsDirectoryW(call.file.c_str()) != FALSE;
     console.Print((folder ? L"open folder: " : L"open file: ") + call.file + L"\n");
   });
@@ -153,7 +153,7 @@ int RunMivoSession(const MivoOptions& options, const std::string& executable, st
   vx::host::StopHost();
   if (started) SaveMivoSettings();
   vx::user::SetCurrent(nullptr);
-  vx::shell::SetShellOpenHandler(nullptr);
+  vx::win32::SetShellOpenHandler(nullptr);
   vx::host::SetTranscriptEcho(nullptr);
   return started ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 #include "frame/OpenFolderCommand.h"
 
 #include "frame/HostServices.h"
-#include "frame/ShellExecute.h"
+#include "win32/shell.h"
 
 void OpenPlotFolder(PlotFolder folder) {
   VxPlotMivoService* mivo = GetPlotMivoService();

@@ -8,7 +8,7 @@
 #include "ModuleFixture.h"
 #include "base/Utf.h"
 #include "frame/HostServices.h"
-#include "frame/ShellExecute.h"
+#include "win32/shell.h"
 #include "host/folders.h"
 #include "host/plot_mivo_service.h"
 #include "host/plot_system_service.h"
@@ -84,10 +84,10 @@ TEST_F(OpenFolderTest, TheFirstFolderGoesToTheShell) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    vx::shell::ResetShell();
+    vx::win32::ResetShell();
     EXPECT_EQ(service->Execute(c.command), c.result);
-    ASSERT_EQ(vx::shell::ShellCalls().size(), 1u);
-    const vx::shell::ShellCall& call = vx::shell::ShellCalls()[0];
+    ASSERT_EQ(vx::win32::ShellCalls().size(), 1u);
+    const vx::win32::ShellCall& call = vx::win32::ShellCalls()[0];
     EXPECT_EQ(call.operation, L"open");
     EXPECT_EQ(call.file, c.folder);
     EXPECT_EQ(call.directory, c.folder);
@@ -101,7 +101,7 @@ TEST_F(OpenFolderTest, WithoutTheLayoutServiceNothingIsOpened) {
   RemoveHostService(VxPlotMivoService::kName);
   EXPECT_EQ(service->Execute(7), 0);
   EXPECT_EQ(service->Execute(18), VXRT_NORM);
-  EXPECT_TRUE(vx::shell::ShellCalls().empty());
+  EXPECT_TRUE(vx::win32::ShellCalls().empty());
 }
 
 // Each host service taken away in turn, and the host object itself: only the
@@ -128,13 +128,13 @@ TEST_F(MissingServiceTest, CommandsDoWithoutWhatTheyDoNotNeed) {
     const bool system = GetPlotSystemService() != nullptr;
     const bool mivo = GetPlotMivoService() != nullptr;
     user.reset();
-    vx::shell::ResetShell();
+    vx::win32::ResetShell();
 
     if (system) user.expectMessageBox(L"打印样式", IDCANCEL);
     EXPECT_EQ(service->Execute(6), 0);
     EXPECT_EQ(service->Execute(7), 0);
     EXPECT_EQ(service->Execute(18), VXRT_NORM);
-    EXPECT_EQ(vx::shell::ShellCalls().size(), mivo ? 2u : 0u);
+    EXPECT_EQ(vx::win32::ShellCalls().size(), mivo ? 2u : 0u);
     user.expectPrompt(L"选择驱动", L"pdf");
     if (mivo) user.expectPrompt(L"是否立即输出", L"No");
     EXPECT_EQ(service->Execute(19), VXRT_NORM);

@@ -4,7 +4,7 @@
 
 #include "frame/HostServices.h"
 #include "frame/ModuleData.h"
-#include "frame/ShellExecute.h"
+#include "win32/shell.h"
 #include "host/startup.h"
 #include "host/vxut.h"
 #include "vplt/PlotEngine.h"
@@ -16,7 +16,7 @@ void ModuleTest::SetUp() {
   // The module's own resource library, as built, beside the module.
   std::filesystem::copy_file(std::filesystem::path(VX_RUNTIME_DIR) / "plotuires.dll", moduleDir() / "plotuires.dll",
                              std::filesystem::copy_options::overwrite_existing);
-  vx::shell::ResetShell();
+  vx::win32::ResetShell();
   VxPlPlotFactory::setCreationFailure(eOk);
   ResetPageSetupDetailCaptions();
   service = OdSmartPtr<VxPlotUIServiceImp>(new VxPlotUIServiceImp, kOdRxObjAttach);
@@ -27,7 +27,7 @@ void ModuleTest::TearDown() {
   service = nullptr;
   ReleaseHostServices();
   LastPublishPassword::Wipe();
-  vx::shell::ResetShell();
+  vx::win32::ResetShell();
   FrameTest::TearDown();
 }
 

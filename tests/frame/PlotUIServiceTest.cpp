@@ -11,7 +11,7 @@
 #include "ResourceFiles.h"
 #include "frame/HostServices.h"
 #include "frame/PlotUiResource.h"
-#include "frame/ShellExecute.h"
+#include "win32/shell.h"
 #include "host/result_codes.h"
 #include "host/startup.h"
 #include "mfc/module_state.h"
@@ -79,13 +79,13 @@ TEST_F(DispatchTest, EveryNumberRunsItsCommandInsideTheResourceScope) {
   const HINSTANCE outside = reinterpret_cast<HINSTANCE>(0x5150);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.number) + ": " + c.runs);
-    vx::shell::ResetShell();
+    vx::win32::ResetShell();
     watcher.seen.clear();
     c.script(watcher);
     AfxSetResourceHandle(outside);
     EXPECT_EQ(service->Execute(c.number), c.result);
     EXPECT_EQ(AfxGetResourceHandle(), outside);
-    EXPECT_EQ(vx::shell::ShellCalls().size(), c.shellCalls);
+    EXPECT_EQ(vx::win32::ShellCalls().size(), c.shellCalls);
     EXPECT_EQ(watcher.pendingCount(), 0u);
     for (HINSTANCE during : watcher.seen) EXPECT_EQ(during, GetPlotUiResourceModule());
   }

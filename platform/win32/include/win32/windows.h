@@ -47,3 +47,4 @@
 #include "win32/controls/trackbar.h"
 #include "win32/controls/treeview.h"
 #include "win32/controls/updown.h"
+#include "win32/shell.h"

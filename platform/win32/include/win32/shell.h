@@ -1,8 +1,7 @@
 #pragma once
 // The shell's ShellExecuteW, as a stand-in: nothing is launched. Each call is
 // recorded; a file or folder that exists counts as opened and is handed to
-// the open handler (the console host prints it). Built as a library of its
-// own so that the console host and the module share one record.
+// the open handler (the console host prints it).
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +21,7 @@
 HINSTANCE ShellExecuteW(HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
                         INT showCommand);
 
-namespace vx::shell {
+namespace vx::win32 {
 
 struct ShellCall {
   std::wstring operation;  // empty for a null verb
@@ -38,4 +37,4 @@ const std::vector<ShellCall>& ShellCalls();
 void ResetShell();
 void SetShellOpenHandler(std::function<void(const ShellCall& call)> handler);
 
-}  // namespace vx::shell
+}  // namespace vx::win32

@@ -1,4 +1,4 @@
-#include "frame/ShellExecute.h"
+#include "win32/shell.h"
 
 #include <mutex>
 
@@ -9,8 +9,8 @@ namespace {
 
 struct ShellState {
   std::mutex mutex;
-  std::vector<vx::shell::ShellCall> calls;
-  std::function<void(const vx::shell::ShellCall&)> handler;
+  std::vector<vx::win32::ShellCall> calls;
+  std::function<void(const vx::win32::ShellCall&)> handler;
 };
 
 ShellState& State() {
@@ -26,14 +26,14 @@ constexpr intptr_t kOpened = 42;
 
 HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
                         INT showCommand) {
-  vx::shell::ShellCall call{Text(operation), Text(file), Text(parameters), Text(directory), showCommand, false};
+  vx::win32::ShellCall call{Text(operation), Text(file), Text(parameters), Text(directory), showCommand, false};
   intptr_t result = kOpened;
   const bool knownVerb = !operation || _wcsicmp(operation, L"open") == 0 || _wcsicmp(operation, L"explore") == 0;
   if (!knownVerb) result = SE_ERR_NOASSOC;
   else if (call.file.empty() || !PathFileExistsW(call.file.c_str())) result = SE_ERR_FNF;
   call.opened = result == kOpened;
 
-  std::function<void(const vx::shell::ShellCall&)> handler;
+  std::function<void(const vx::win32::ShellCall&)> handler;
   {
     ShellState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
@@ -44,7 +44,7 @@ HINSTANCE ShellExecuteW(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR parameter
   return reinterpret_cast<HINSTANCE>(result);
 }
 
-namespace vx::shell {
+namespace vx::win32 {
 
 const std::vector<ShellCall>& ShellCalls() { return State().calls; }
 
@@ -61,4 +61,4 @@ void SetShellOpenHandler(std::function<void(const ShellCall& call)> handler) {
   state.handler = std::move(handler);
 }
 
-}  // namespace vx::shell
+}  // namespace vx::win32
