@@ -129,11 +129,8 @@ BOOL GetClassInfoW(HINSTANCE instance, LPCWSTR className, LPWNDCLASSW wc) {
 
 int GetClassNameW(HWND window, LPWSTR className, int maxCount) {
   Lock lock(St().mutex);
-  Window* w = Find(window);
-  if (w == nullptr) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = FindOrFail(window);
+  if (w == nullptr) return 0;
   return CopyOut(w->cls->name, className, maxCount);
 }
 
@@ -160,11 +157,8 @@ ULONG_PTR* ClassWord(WindowClass& c, int index, ULONG_PTR& scratch) {
 
 ULONG_PTR GetClassLongPtrW(HWND window, int index) {
   Lock lock(St().mutex);
-  Window* w = Find(window);
-  if (w == nullptr) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = FindOrFail(window);
+  if (w == nullptr) return 0;
   WindowClass& c = *w->cls;
   if (index >= 0) {
     ULONG_PTR value = 0;
@@ -181,11 +175,8 @@ ULONG_PTR GetClassLongPtrW(HWND window, int index) {
 
 ULONG_PTR SetClassLongPtrW(HWND window, int index, LONG_PTR value) {
   Lock lock(St().mutex);
-  Window* w = Find(window);
-  if (w == nullptr) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = FindOrFail(window);
+  if (w == nullptr) return 0;
   WindowClass& c = *w->cls;
   ULONG_PTR old = 0;
   if (index >= 0) {

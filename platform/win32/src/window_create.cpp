@@ -193,11 +193,8 @@ BOOL IsWindow(HWND window) {
 
 DWORD GetWindowThreadProcessId(HWND window, LPDWORD processId) {
   Lock lock(St().mutex);
-  Window* w = Find(window);
-  if (w == nullptr) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = FindOrFail(window);
+  if (w == nullptr) return 0;
   if (processId != nullptr) *processId = 1;
   return w->thread;
 }

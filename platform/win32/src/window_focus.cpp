@@ -86,11 +86,8 @@ HWND SetActiveWindow(HWND window) {
     Lock lock(St().mutex);
     if (window != nullptr) {
       window = RootOf(window);
-      Window* w = Find(window);
-      if (w == nullptr) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return nullptr;
-      }
+      Window* w = FindOrFail(window);
+      if (w == nullptr) return nullptr;
       if (w->thread != me || (w->style & WS_DISABLED)) return nullptr;
       ReorderLocked(*w, HWND_TOP);
       w->activatedOrder = ++St().activationCounter;
@@ -151,11 +148,8 @@ HWND SetFocus(HWND window) {
       MoveFocus(me, nullptr);
       return old;
     }
-    Window* w = Find(window);
-    if (w == nullptr) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return nullptr;
-    }
+    Window* w = FindOrFail(window);
+    if (w == nullptr) return nullptr;
     if (w->thread != me || !EnabledChain(w)) return nullptr;
     if (old == window) return old;
     root = RootOf(window);

@@ -94,11 +94,8 @@ HDC MakeDc(HWND window, bool wholeWindow, bool paint, const Region* limit) {
   HDC target = nullptr;
   {
     Lock lock(St().mutex);
-    Window* w = Find(window);
-    if (w == nullptr) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return nullptr;
-    }
+    Window* w = FindOrFail(window);
+    if (w == nullptr) return nullptr;
     spec = SpecFor(w, wholeWindow, paint);
     if (w->redirect) target = w->redirect->target;
   }
@@ -136,11 +133,8 @@ BOOL Change(HWND window, const Region* area, bool validate, bool erase, UINT fla
     return TRUE;
   }
   Lock lock(St().mutex);
-  Window* w = Find(window);
-  if (w == nullptr) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window* w = FindOrFail(window);
+  if (w == nullptr) return FALSE;
   if (!validate && !VisibleChain(w)) return TRUE;
   Invalidate(w, area != nullptr ? *area : Region(ClientBox(w)), validate, erase, flags);
   WakeAll();
@@ -198,11 +192,8 @@ BOOL UpdateWindow(HWND window) {
   bool needs;
   {
     Lock lock(St().mutex);
-    Window* w = Find(window);
-    if (w == nullptr) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* w = FindOrFail(window);
+    if (w == nullptr) return FALSE;
     needs = VisibleChain(w) && (!w->update.Empty() || w->internalPaint);
     if (needs) w->internalPaint = false;
   }
@@ -258,11 +249,8 @@ BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL erase) {
   RECT box;
   {
     Lock lock(St().mutex);
-    Window* w = Find(window);
-    if (w == nullptr) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* w = FindOrFail(window);
+    if (w == nullptr) return FALSE;
     box = w->update.Box();
     doErase = erase && w->erase && !w->update.Empty();
   }
@@ -303,11 +291,8 @@ HDC BeginPaint(HWND window, LPPAINTSTRUCT paint) {
   bool erase = false, redirected = false;
   {
     Lock lock(St().mutex);
-    Window* w = Find(window);
-    if (w == nullptr) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return nullptr;
-    }
+    Window* w = FindOrFail(window);
+    if (w == nullptr) return nullptr;
     if (w->redirect) {
       redirected = true;
       area = Region(ClientBox(w));
@@ -375,11 +360,8 @@ BOOL PrintWindow(HWND window, HDC dc, UINT flags) {
   std::vector<HWND> order;
   {
     Lock lock(St().mutex);
-    Window* root = Find(window);
-    if (root == nullptr) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* root = FindOrFail(window);
+    if (root == nullptr) return FALSE;
     POINT base = clientOnly ? ClientOriginOnScreen(root) : WindowOriginOnScreen(root);
     // Parents before children; siblings bottom to top.
     std::function<void(Window*, Region)> visit = [&](Window* w, Region parentClip) {

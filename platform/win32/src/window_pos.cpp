@@ -50,12 +50,6 @@ RECT ClientFromWindow(const RECT& window, DWORD style, DWORD exStyle) {
 
 namespace {
 
-Window* FindOrFail(HWND window) {
-  Window* w = Find(window);
-  if (w == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-  return w;
-}
-
 bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 RECT ScreenRect(const Window* w) {

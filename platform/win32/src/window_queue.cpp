@@ -198,11 +198,8 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   Lock lock(St().mutex);
-  Window* w = Find(window);
-  if (w == nullptr) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = FindOrFail(window);
+  if (w == nullptr) return 0;
   DWORD me = GetCurrentThreadId();
   if (w->thread == me || w->thread == 0) {
     lock.unlock();
@@ -232,11 +229,8 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Lock lock(St().mutex);
-  Window* w = Find(window);
-  if (w == nullptr) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window* w = FindOrFail(window);
+  if (w == nullptr) return FALSE;
   if (w->thread == GetCurrentThreadId() || w->thread == 0) {
     lock.unlock();
     CallProcedure(window, message, wParam, lParam);
@@ -266,11 +260,8 @@ BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   else
     targets.push_back(window);
   for (HWND h : targets) {
-    Window* w = Find(h);
-    if (w == nullptr) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* w = FindOrFail(h);
+    if (w == nullptr) return FALSE;
     ThreadQueue* q = QueueOf(w->thread);
     if (q == nullptr) continue;
     q->posted.push_back(MakeMessage(h, message, wParam, lParam));

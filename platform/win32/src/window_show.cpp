@@ -74,11 +74,8 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   bool wasDisabled;
   {
     Lock lock(St().mutex);
-    Window* w = Find(window);
-    if (w == nullptr) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* w = FindOrFail(window);
+    if (w == nullptr) return FALSE;
     wasDisabled = (w->style & WS_DISABLED) != 0;
     if (wasDisabled == !enable) return wasDisabled;
   }

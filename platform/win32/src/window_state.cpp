@@ -2,6 +2,7 @@
 
 #include "win32/colors.h"
 #include "win32/error.h"
+#include "win32/ui_errors.h"
 #include "win32/input.h"
 #include "win32/threads.h"
 #include "win32/timers.h"
@@ -52,6 +53,12 @@ Window* Find(HWND window) {
   auto& windows = St().windows;
   auto it = windows.find(window);
   return it == windows.end() ? nullptr : it->second.get();
+}
+
+Window* FindOrFail(HWND window) {
+  Window* w = Find(window);
+  if (w == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return w;
 }
 
 std::shared_ptr<Window> FindShared(HWND window) {

@@ -161,6 +161,8 @@ using Lock = std::unique_lock<std::mutex>;
 State& St();
 // The live window, or null (desktop included). Needs the lock.
 Window* Find(HWND window);
+// Find, setting ERROR_INVALID_WINDOW_HANDLE when the window does not exist.
+Window* FindOrFail(HWND window);
 std::shared_ptr<Window> FindShared(HWND window);
 // The calling thread's queue, made on first use. Needs the lock.
 ThreadQueue& CurrentQueue();

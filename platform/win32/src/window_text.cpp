@@ -59,11 +59,8 @@ int GetWindowTextLengthW(HWND window) {
 
 LONG_PTR GetWindowLongPtrW(HWND window, int index) {
   Lock lock(St().mutex);
-  Window* w = Find(window);
-  if (w == nullptr) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = FindOrFail(window);
+  if (w == nullptr) return 0;
   switch (index) {
     case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
     case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(w->instance);
@@ -110,11 +107,8 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
     return SetStyle(window, index, value);
   }
   Lock lock(St().mutex);
-  Window* w = Find(window);
-  if (w == nullptr) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = FindOrFail(window);
+  if (w == nullptr) return 0;
   LONG_PTR old = 0;
   switch (index) {
     case GWLP_WNDPROC:
@@ -161,11 +155,8 @@ int SetDlgCtrlID(HWND window, int id) { return static_cast<int>(SetWindowLongPtr
 BOOL SetPropW(HWND window, LPCWSTR name, HANDLE data) {
   if (name == nullptr) return FALSE;
   Lock lock(St().mutex);
-  Window* w = Find(window);
-  if (w == nullptr) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window* w = FindOrFail(window);
+  if (w == nullptr) return FALSE;
   std::wstring key = PropName(name);
   for (auto& [k, v] : w->props)
     if (EqualNoCase(k, key)) {
@@ -204,11 +195,8 @@ HANDLE RemovePropW(HWND window, LPCWSTR name) {
 
 HWND GetDlgItem(HWND dialog, int id) {
   Lock lock(St().mutex);
-  Window* d = Find(dialog);
-  if (d == nullptr) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  Window* d = FindOrFail(dialog);
+  if (d == nullptr) return nullptr;
   for (HWND h : d->children)
     if (Window* c = Find(h); c != nullptr && static_cast<int>(c->id) == id) return h;
   SetLastError(ERROR_CONTROL_ID_NOT_FOUND);

@@ -42,11 +42,8 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure) {
   if (elapse > USER_TIMER_MAXIMUM) elapse = USER_TIMER_MAXIMUM;
   DWORD thread = GetCurrentThreadId();
   if (window != nullptr) {
-    Window* w = Find(window);
-    if (w == nullptr) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
+    Window* w = FindOrFail(window);
+    if (w == nullptr) return 0;
     thread = w->thread;
     std::erase_if(s.timers, [&](const Timer& t) { return t.hwnd == window && t.id == id; });
   } else {

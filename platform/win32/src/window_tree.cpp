@@ -9,12 +9,6 @@ using namespace vx::win32::detail;
 
 namespace {
 
-Window* FindOrFail(HWND window) {
-  Window* w = Find(window);
-  if (w == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-  return w;
-}
-
 bool Matches(const Window& w, LPCWSTR className, LPCWSTR windowName) {
   if (className != nullptr) {
     if (IS_INTRESOURCE(className)) {
