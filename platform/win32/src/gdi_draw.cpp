@@ -233,26 +233,28 @@ BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
   return TRUE;
 }
 
-BOOL Arc(HDC handle, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+namespace {
+
+// Arc and Pie share their geometry; a pie closes to the centre and is filled.
+BOOL ArcShape(const char* name, HDC handle, RECT box, POINT start, POINT end, bool pie) {
   GdiLock lock(GdiMutex());
   Dc* dc = DcOrFail(handle);
   if (dc == nullptr) return FALSE;
-  Record(*dc, "Arc", {left, top, right, bottom, xStart, yStart, xEnd, yEnd});
-  RECT r = RectToSurface(*dc, RECT{left, top, right, bottom});
-  POINT s = ToSurface(*dc, xStart, yStart), e = ToSurface(*dc, xEnd, yEnd);
-  DrawShape(*dc, r, [&](cairo_t* cr) { ArcPath(cr, r, s, e, false); }, false, true);
+  Record(*dc, name, {box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y});
+  RECT r = RectToSurface(*dc, box);
+  POINT s = ToSurface(*dc, start.x, start.y), e = ToSurface(*dc, end.x, end.y);
+  DrawShape(*dc, r, [&](cairo_t* cr) { ArcPath(cr, r, s, e, pie); }, pie, true);
   return TRUE;
 }
 
+}  // namespace
+
+BOOL Arc(HDC handle, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+  return ArcShape("Arc", handle, RECT{left, top, right, bottom}, POINT{xStart, yStart}, POINT{xEnd, yEnd}, false);
+}
+
 BOOL Pie(HDC handle, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
-  GdiLock lock(GdiMutex());
-  Dc* dc = DcOrFail(handle);
-  if (dc == nullptr) return FALSE;
-  Record(*dc, "Pie", {left, top, right, bottom, xStart, yStart, xEnd, yEnd});
-  RECT r = RectToSurface(*dc, RECT{left, top, right, bottom});
-  POINT s = ToSurface(*dc, xStart, yStart), e = ToSurface(*dc, xEnd, yEnd);
-  DrawShape(*dc, r, [&](cairo_t* cr) { ArcPath(cr, r, s, e, true); }, true, true);
-  return TRUE;
+  return ArcShape("Pie", handle, RECT{left, top, right, bottom}, POINT{xStart, yStart}, POINT{xEnd, yEnd}, true);
 }
 
 int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
