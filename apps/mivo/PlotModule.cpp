@@ -24,6 +24,7 @@ bool PlotModule::Load(const std::string& executable, std::string& error) {
     Unload();
     return false;
   }
+  m_pageSetup = reinterpret_cast<int (*)()>(dlsym(m_handle, "OpenCurrentLayoutPageSetup"));
   m_registered = vx::win32::RegisterLoadedModule(vx::Utf8ToWide(path.string()));
   return true;
 }
@@ -32,6 +33,8 @@ int PlotModule::Init() { return m_init ? m_init() : 0; }
 
 int PlotModule::Exit() { return m_exit ? m_exit() : 0; }
 
+int PlotModule::PageSetup() { return m_pageSetup ? m_pageSetup() : -1; }
+
 void PlotModule::Unload() {
   if (m_registered) FreeLibrary(m_registered);
   m_registered = nullptr;
@@ -39,4 +42,5 @@ void PlotModule::Unload() {
   m_handle = nullptr;
   m_init = nullptr;
   m_exit = nullptr;
+  m_pageSetup = nullptr;
 }

@@ -17,6 +17,9 @@ class PlotModule {
   // The module's InitPlotUI and ExitPlotUI; 0 when not loaded.
   int Init();
   int Exit();
+  // The module's Page Setup dialog on the current layout: 1 OK, 0 Cancel,
+  // -1 not shown (also when the module has no such entry).
+  int PageSetup();
   void Unload();
 
  private:
@@ -24,4 +27,5 @@ class PlotModule {
   HMODULE m_registered = nullptr;
   int (*m_init)() = nullptr;
   int (*m_exit)() = nullptr;
+  int (*m_pageSetup)() = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "host/vxut.h"
 #include "user/terminal_user.h"
 #include "user/user.h"
+#include "win32/crt.h"
 #include "win32/paths.h"
 
 namespace {
@@ -81,7 +82,7 @@ class Console {
 };
 
 // The command loop; the module is started and the drawing open.
-void RunCommands(Console& console, OutputFiles& host) {
+void RunCommands(Console& console, OutputFiles& host, PlotModule& module) {
   std::wstring command;
   while (console.ReadCommand(command)) {
     if (CQnIdleQueue* idle = CQnSystem::instance()->idleQueue()) idle->runPending();
@@ -89,6 +90,11 @@ void RunCommands(Console& console, OutputFiles& host) {
     const HostCommandResult hosted = RunHostCommand(command, host);
     if (hosted == HostCommandResult::Quit) return;
     if (hosted == HostCommandResult::Done) continue;
+    if (_wcsicmp(command.c_str(), L"PAGESETUPDIALOG") == 0) {
+      const int result = module.PageSetup();
+      if (result < 0) vxutPrintf(L"\nThe Page Setup dialog cannot be shown.\n");
+      continue;
+    }
     const int number = PlotCommandNumber(command);
     if (number < 0) vxutPrintf(L"\nUnknown command \"%s\".\n", command.c_str());
     else RunPlotCommand(host, number, command);
@@ -138,7 +144,7 @@ int RunMivoSession(const MivoOptions& options, const std::string& executable, st
   const bool started = StartModule(*host, module, executable, error);
   if (started) {
     OpenDrawing(options.drawing);
-    RunCommands(console, *host);
+    RunCommands(console, *host, module);
     module.Exit();
     if (!host->Files().empty()) {
       console.Print(L"\nFiles written:\n");

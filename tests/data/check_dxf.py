@@ -10,6 +10,10 @@ EXPECTED.json holds any of:
   "entities":    {layout name: {DXF type: count}}
   "header":      {"$NAME": value}
   "active_layout": name of the active paper-space layout
+  "objects":     {dictionary in the named objects dictionary:
+                  {entry name: {"dxftype": DXF type, "subclass <marker>": [[code, value], ...]
+                                (the subclass's groups after its marker, for kinds ezdxf keeps
+                                as tags), or an ezdxf attribute: value}}}
 Numbers compare within 1e-9. Exit status 0 when everything matches, 1 when
 something differs (each difference printed), 2 when ezdxf cannot read it.
 """
@@ -73,6 +77,29 @@ def main():
     for var, value in expected.get("header", {}).items():
         actual = doc.header.get(var)
         check(f"header {var}", list(actual) if isinstance(value, list) else actual, value)
+    for dictionary_name, entries in expected.get("objects", {}).items():
+        dictionary = doc.rootdict.get(dictionary_name)
+        if dictionary is None:
+            problems.append(f"no dictionary {dictionary_name}")
+            continue
+        for name, attribs in entries.items():
+            entity = dictionary.get(name)
+            if entity is None:
+                problems.append(f"no {name} in {dictionary_name}")
+                continue
+            for attrib, value in attribs.items():
+                what = f"{dictionary_name} {name} {attrib}"
+                if attrib == "dxftype":
+                    check(what, entity.dxftype(), value)
+                elif attrib.startswith("subclass "):
+                    xtags = getattr(entity, "xtags", None)
+                    marker = attrib[len("subclass "):]
+                    if xtags is None or not xtags.has_subclass(marker):
+                        problems.append(f"{what}: missing")
+                        continue
+                    check(what, [[t.code, t.value] for t in xtags.get_subclass(marker)[1:]], value)
+                else:
+                    check(what, entity.dxf.get(attrib), value)
     if "active_layout" in expected:
         check("active layout", doc.layouts.active_layout().name, expected["active_layout"])
 

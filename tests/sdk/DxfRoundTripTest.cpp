@@ -2,8 +2,7 @@
 // and with this reader.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
+#include "EzdxfCheck.h"
 #include "SdkTestSupport.h"
 #include "sdk/Db.h"
 
@@ -11,17 +10,8 @@ namespace {
 
 using namespace sdktest;
 
-// Runs the ezdxf checker on drawing with the expected values as JSON; the
-// result is the checker's report, empty when it passed.
 std::string ezdxfFindings(const TempDir& dir, const std::string& drawing, const std::string& json) {
-  std::string expected = dir.file("expected.json");
-  std::string log = dir.file("checker.log");
-  writeText(expected, json);
-  std::string command = "/usr/bin/python3 '" + fixturePath("check_dxf.py") + "' '" + drawing + "' '" + expected +
-                        "' > '" + log + "' 2>&1";
-  int status = std::system(command.c_str());
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
-  return "checker status " + std::to_string(WEXITSTATUS(status)) + ":\n" + readText(log);
+  return vx::test::EzdxfFindings(dir.path(), drawing, json);
 }
 
 const char* kPlanJson = R"json("Plan A3": {

@@ -75,7 +75,10 @@ bool Allowed(double value, int flags) {
   return true;
 }
 
-// "x,y" or "x,y,z" in the current units; "@dx,dy[,dz]" from the base point.
+}  // namespace
+
+namespace vx::host::detail {
+
 bool ParsePoint(std::wstring text, const double* base, double* point) {
   text = std::wstring(vx::host::detail::TrimBlanks(text));
   bool relative = !text.empty() && text[0] == L'@';
@@ -98,6 +101,12 @@ bool ParsePoint(std::wstring text, const double* base, double* point) {
   for (int i = 0; i < 3; ++i) point[i] = relative ? base[i] + xyz[i] : xyz[i];
   return true;
 }
+
+}  // namespace vx::host::detail
+
+namespace {
+
+using vx::host::detail::ParsePoint;
 
 // The loop every input function shares: ask, handle Esc and Enter, then let
 // `accept` read the answer (false: asked again after its refusal message).

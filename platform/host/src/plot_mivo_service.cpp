@@ -13,6 +13,7 @@
 #include "sdk/DbDatabase.h"
 #include "sdk/DbDictionary.h"
 #include "sdk/DbLayout.h"
+#include "sdk/DbViewTableRecord.h"
 
 namespace {
 
@@ -37,6 +38,18 @@ std::vector<OdDbObjectId> DictionaryIds(const OdDbObjectId& dictionaryId) {
   if (dictionary.isNull()) return ids;
   for (OdDbDictionaryIteratorPtr it = dictionary->newIterator(); !it->done(); it->next()) ids.push_back(it->objectId());
   return ids;
+}
+
+// The names of the named views of one space, in table order.
+std::vector<OdString> ViewNames(OdDbDatabase* db, bool modelSpace) {
+  std::vector<OdString> names;
+  OdDbViewTablePtr table = OdDbViewTable::cast(db->getViewTableId().openObject().get());
+  if (table.isNull()) return names;
+  for (OdDbSymbolTableIteratorPtr it = table->newIterator(); !it->done(); it->step()) {
+    OdDbViewTableRecordPtr view = OdDbViewTableRecord::cast(it->getRecord().get());
+    if (!view.isNull() && view->isPaperspaceView() != modelSpace) names.push_back(view->getName());
+  }
+  return names;
 }
 
 bool IsModelLayout(OdDbDatabase* db, const OdDbLayout& layout) {
@@ -70,6 +83,33 @@ class MivoService : public VxPlotMivoService {
   bool isModelSpace() override {
     int tilemode = 1;
     return vx::host::GetVarInt(L"TILEMODE", tilemode) == VXRT_NORM && tilemode == 1;
+  }
+
+  OdResult getSpaceLayoutIds(OdDbDatabase* db, bool modelSpace, OdArray<OdDbObjectId>& ids) override {
+    return getLayoutIds(db, modelSpace ? 0 : 1, ids);
+  }
+
+  bool hasNamedViews(OdDbDatabase* db, bool modelSpace) override {
+    db = Drawing(db);
+    return db && !ViewNames(db, modelSpace).empty();
+  }
+
+  OdResult getNamedViews(OdDbDatabase* db, bool modelSpace, OdArray<OdString>& names) override {
+    db = Drawing(db);
+    if (!db) return eNullObjectPointer;
+    names.clear();
+    for (const OdString& name : ViewNames(db, modelSpace)) names.append(name);
+    return eOk;
+  }
+
+  bool getDefaultViewName(OdDbDatabase* db, bool modelSpace, OdString& viewName) override {
+    db = Drawing(db);
+    if (!db) return false;
+    const std::vector<OdString> names = ViewNames(db, modelSpace);
+    if (names.empty()) return false;
+    auto same = std::find_if(names.begin(), names.end(), [&](const OdString& n) { return n.iCompare(viewName) == 0; });
+    viewName = same != names.end() ? *same : names.front();
+    return true;
   }
 
   OdResult getLayoutPlotLayout(const OdDbObjectId& layoutId, PlotLayoutEx& record, bool validate) override {

@@ -1,7 +1,11 @@
 #include "host/plot_paper_service.h"
 
+#include <deque>
+#include <map>
+
 #include "base/WideFormat.h"
 #include "host_services.h"
+#include "vplt/PC3File.h"
 #include "vplt/Papersize.h"
 
 namespace {
@@ -36,6 +40,51 @@ class PaperService : public VxPlotPaperService {
     }
     return false;
   }
+
+  bool selectPaper(PC3File& config, const OdString& configPath, OdArray<Papersize*>& papers, bool refresh) override {
+    if (!config.isLoaded()) return false;
+    if (refresh && !config.get_pmpfile().isEmpty()) config.importPMP(CompanionPath(config, configPath));
+    return Publish(m_configPapers[&config], config.get_AllPapers(), papers);
+  }
+
+  bool selectDefaultPaper(OdArray<Papersize*>& papers) override {
+    return Publish(m_defaultPapers, vxplStandardLengthPapers(0), papers);
+  }
+
+  bool setCurrentPaper(PC3File& config, const Papersize* paper) override {
+    if (!paper || !config.isLoaded()) return false;
+    if (config.findPaper(paper->canonicalName) >= 0) return config.setCur_Paper(paper->canonicalName);
+    // The device's user-defined size, then the entry under the paper's own
+    // names and margins so that callers find it again by name.
+    config.set_paper_size(static_cast<int32_t>(kVxPlUserPaperNumber), paper->size.width, paper->size.height);
+    Papersize entry = *paper;
+    entry.kind = kPaperCustom;
+    entry.size.paperIndex = kVxPlUserPaperNumber;
+    config.customEntry() = entry;
+    return config.setCur_Paper(entry.canonicalName);
+  }
+
+ private:
+  // A relative companion path stands beside the configuration file.
+  static OdString CompanionPath(const PC3File& config, const OdString& configPath) {
+    std::wstring pmp = config.get_pmpfile().c_str();
+    if (!pmp.empty() && pmp.front() == L'/') return OdString(pmp.c_str());
+    std::wstring base = configPath.isEmpty() ? config.get_pc3_path().c_str() : configPath.c_str();
+    size_t cut = base.find_last_of(L"/\\");
+    return OdString((cut == std::wstring::npos ? pmp : base.substr(0, cut + 1) + pmp).c_str());
+  }
+
+  // Replaces the kept copies with the list and hands out pointers to them.
+  static bool Publish(std::deque<Papersize>& kept, const std::vector<Papersize>& list, OdArray<Papersize*>& papers) {
+    kept.assign(list.begin(), list.end());
+    papers.clear();
+    for (Papersize& paper : kept) papers.append(&paper);
+    return true;
+  }
+
+  // Keyed by the configuration object, as callers hold one per device.
+  std::map<const PC3File*, std::deque<Papersize>> m_configPapers;
+  std::deque<Papersize> m_defaultPapers;
 };
 
 }  // namespace

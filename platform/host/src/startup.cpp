@@ -1,5 +1,7 @@
 #include "host/startup.h"
 
+#include "host/jig.h"
+
 #include "host/command_line.h"
 #include "host/documents.h"
 #include "host/folders.h"
@@ -70,6 +72,7 @@ void ResetHost() {
   vxplPlotConfigManagerPtr()->reset();
   vx::win32::ResetControls();
   ResetUi();
+  ResetJigs();
   StartHost();
 }
 

@@ -1,6 +1,10 @@
 #include "host/system.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <utility>
+
+#include "base/Utf.h"
 
 #include "host/folders.h"
 #include "profile_values.h"
@@ -78,6 +82,44 @@ bool CQnProfileSettings::setInt(const wchar_t* section, const wchar_t* name, int
 
 OdString CQnProductInfo::productName() const { return OdString(L"Mivo"); }
 OdString CQnProductInfo::registryRootName() const { return OdString(L"Software\\Mivo"); }
+OdString CQnProductInfo::messageCaption() const { return productName(); }
+
+void CQnPlotStyleTables::refresh() {
+  entries.clear();
+  std::error_code error;
+  const std::filesystem::path folder(vx::WideToUtf8(vx::host::PlotStyleFolder()));
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const OdString name(vx::Utf8ToWide(it->path().filename().string()).c_str());
+    const int dot = name.reverseFind(L'.');
+    const OdString extension = dot < 0 ? OdString() : name.mid(dot);
+    if (extension.iCompare(L".ctb") && extension.iCompare(L".stb") && extension.iCompare(L".pcp")) continue;
+    entries.push_back({name, OdString(vx::Utf8ToWide(it->path().string()).c_str())});
+  }
+  for (const OdString& name : invalidNames) entries.push_back({name, OdString()});
+  sort();
+}
+
+OdString CQnPlotStyleTables::tablePath(int index) const {
+  if (index < 0 || index >= count()) return OdString();
+  return entries[static_cast<size_t>(index)].path;
+}
+
+void CQnPlotStyleTables::addInvalid(const OdString& name) {
+  invalidNames.push_back(name);
+  entries.push_back({name, OdString()});
+  sort();
+}
+
+void CQnPlotStyleTables::clear() {
+  entries.clear();
+  invalidNames.clear();
+}
+
+void CQnPlotStyleTables::sort() {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.name.iCompare(b.name) < 0; });
+}
 
 const CQnFontEntry* CQnFontList::getAt(int index) const {
   if (index < 0 || index >= count()) return nullptr;
@@ -99,12 +141,16 @@ void CQnSystem::reset() {
   settings.clear();
   idle.clear();
   services.fontList()->set(vx::host::DefaultFonts());
+  styleTables.clear();
+  pick = 0;
   servicesPresent = true;
 }
 
 namespace vx::host {
 
 void ResetSystem() { CQnSystem::instance()->reset(); }
+
+void AddInvalidPlotStyleTable(const OdString& name) { CQnSystem::instance()->plotStyleTables()->addInvalid(name); }
 
 void SetSystemServicesPresent(bool present) { CQnSystem::instance()->setServicesPresent(present); }
 

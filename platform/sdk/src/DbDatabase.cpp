@@ -124,6 +124,11 @@ OdDbObjectId OdDbDatabase::getRegAppTableId() const { return stubId(m_impl->tabl
 
 OdDbObjectId OdDbDatabase::getViewportTableId() const { return stubId(m_impl->table(L"VPORT")); }
 
+OdDbObjectId OdDbDatabase::getLinetypeContinuousId() const {
+  auto* linetypes = m_impl->table(L"LTYPE");
+  return linetypes ? linetypes->getAt(L"Continuous") : OdDbObjectId();
+}
+
 OdDbObjectId OdDbDatabase::getNamedObjectsDictionaryId() const { return OdDbObjectId(m_impl->root); }
 
 namespace {

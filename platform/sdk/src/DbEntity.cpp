@@ -23,6 +23,10 @@ const OdString& OdDbEntity::layerZero() {
 
 const vx::sdk::DxfClassInfo& OdDbEntity::dxfClass() const { return kInfo; }
 
+bool OdDbEntity::subWorldDraw(OdGiWorldDraw*) const { return true; }
+
+void OdDbEntity::subViewportDraw(OdGiViewportDraw*) const {}
+
 void OdDbEntity::dxfInField(int subclass, vx::sdk::DxfIn& in) {
   if (subclass != 0) return;
   switch (in.code()) {

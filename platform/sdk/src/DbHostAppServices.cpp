@@ -5,8 +5,9 @@
 #include "db/FileIo.h"
 #include "dxf/DxfReader.h"
 #include "dxf/DxfTemplate.h"
+#include "sdk/DbPlotSettingsValidator.h"
 
-OdDbHostAppServices::OdDbHostAppServices() = default;
+OdDbHostAppServices::OdDbHostAppServices() : m_validator(new OdDbPlotSettingsValidator, kOdRxObjAttach) {}
 
 OdDbHostAppServices::~OdDbHostAppServices() = default;
 
@@ -39,12 +40,17 @@ OdDbDatabasePtr OdDbHostAppServices::createDatabase(bool defaultContents, OdDb::
   return db;
 }
 
+OdDbPlotSettingsValidator* OdDbHostAppServices::plotSettingsValidator() {
+  return static_cast<OdDbPlotSettingsValidator*>(m_validator.get());
+}
+
 void OdDbHostAppServices::failNextReadFile(OdResult error) { m_nextFailure = error; }
 
 void OdDbHostAppServices::reset() {
   m_readFileCount = 0;
   m_lastCall = ReadFileCall();
   m_nextFailure = eOk;
+  plotSettingsValidator()->reset();
 }
 
 OdDbHostAppServices* oddbHostApplicationServices() {

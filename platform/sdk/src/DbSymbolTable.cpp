@@ -27,6 +27,11 @@ void OdDbSymbolTableRecord::setName(const OdString& name) {
   m_name = name;
 }
 
+void OdDbSymbolTableRecord::setFlagBits(int bits, bool on) {
+  assertWriteEnabled();
+  m_recordFlags = static_cast<std::int16_t>(on ? (m_recordFlags | bits) : (m_recordFlags & ~bits));
+}
+
 void OdDbSymbolTableRecord::dxfInField(int subclass, vx::sdk::DxfIn& in) {
   if (subclass != 1) return;
   if (in.code() == 2) m_name = in.string();

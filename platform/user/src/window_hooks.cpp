@@ -4,6 +4,7 @@
 #include "mfc/file_dialog.h"
 #include "mfc/user_hooks.h"
 #include "user/user.h"
+#include "win32/message_box.h"
 
 namespace vx::user {
 
@@ -40,6 +41,7 @@ vx::mfc::FileDialogAnswer AskFile(HWND, const vx::mfc::FileDialogRequest& reques
 void ConnectWindowHooks() {
   vx::mfc::SetModalRunner(&RunModalDialog);
   vx::mfc::SetMessageBoxHook(&AskMessageBox);
+  vx::win32::SetMessageBoxHook(&AskMessageBox);
   vx::mfc::SetFileDialogHook(&AskFile);
 }
 

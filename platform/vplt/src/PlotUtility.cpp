@@ -3,7 +3,10 @@
 #include "vplt/PlotUtility.h"
 
 #include <cwchar>
+#include <utility>
 
+#include "sdk/DbDatabase.h"
+#include "sdk/DbLayout.h"
 #include "vplt/PC3File.h"
 
 namespace {
@@ -25,6 +28,24 @@ void PlotUtility::setCurrentDatabase(OdDbDatabase* db) {
 }
 
 OdDbDatabase* PlotUtility::currentDatabase() { return provider() ? provider()() : nullptr; }
+
+bool PlotUtility::updatePLMinAndMax(OdDbPlotSettings* settings) {
+  if (!settings) return false;
+  OdDbLayoutPtr layout = OdDbLayout::cast(settings);
+  if (layout.isNull()) return true;  // a named page setup has no limits
+  OdDbDatabase* db = layout->database();
+  bool model = layout->modelType() || (db && layout->getBlockTableRecordId() == db->getModelSpaceId());
+  if (model) return true;
+  if (!layout->isWriteEnabled()) return false;
+  double width = 0, height = 0, left = 0, bottom = 0, right = 0, top = 0;
+  layout->getPlotPaperSize(width, height);
+  layout->getPlotPaperMargins(left, bottom, right, top);
+  if (layout->plotRotation() == OdDbPlotSettings::k90degrees || layout->plotRotation() == OdDbPlotSettings::k270degrees)
+    std::swap(width, height);
+  const double k = layout->plotPaperUnits() == OdDbPlotSettings::kInches ? 1 / 25.4 : 1.0;
+  layout->setLimits(OdGePoint2d(-left * k, -bottom * k), OdGePoint2d((width - left) * k, (height - bottom) * k));
+  return true;
+}
 
 bool PlotUtility::isValidName(const OdString& name) {
   if (name.isEmpty()) return false;

@@ -11,6 +11,7 @@
 #include "base/Utf.h"
 #include "path_util.h"
 #include "text_util.h"
+#include "win32/crt.h"
 #include "win32/error.h"
 #include "win32/paths.h"
 
@@ -72,6 +73,23 @@ DWORD GetFileAttributesW(LPCWSTR path) {
   if (!StatPath(path, info)) return INVALID_FILE_ATTRIBUTES;
   if (S_ISDIR(info.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
   return IsReadOnly(info) ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
+}
+
+int _waccess(const wchar_t* path, int mode) {
+  if (mode != 0 && mode != 2 && mode != 4 && mode != 6) {
+    errno = EINVAL;
+    return -1;
+  }
+  struct stat info {};
+  if (!path || ::stat(ToSystemPath(path).c_str(), &info) != 0) {
+    errno = ENOENT;
+    return -1;
+  }
+  if ((mode & 2) && !S_ISDIR(info.st_mode) && IsReadOnly(info)) {
+    errno = EACCES;
+    return -1;
+  }
+  return 0;
 }
 
 DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer) {

@@ -31,6 +31,21 @@ class VxPlotMivoService : public OdRxObject {
   virtual OdResult getLayoutIds(OdDbDatabase* db, int kind, OdArray<OdDbObjectId>& ids) = 0;
   // True when the current drawing shows model space (TILEMODE 1).
   virtual bool isModelSpace() = 0;
+  // The model layout (modelSpace) or the paper-space layouts in tab order,
+  // appended; eNullObjectPointer without a drawing.
+  virtual OdResult getSpaceLayoutIds(OdDbDatabase* db, bool modelSpace, OdArray<OdDbObjectId>& ids) = 0;
+
+  // Named views (VIEW table records) of one space: paper-space views carry
+  // bit 1 of their flags. A null database means the current one.
+  // At least one view of that space; false without a drawing.
+  virtual bool hasNamedViews(OdDbDatabase* db, bool modelSpace) = 0;
+  // Replaces names with the view names of that space in table order;
+  // eNullObjectPointer, names untouched, without a drawing.
+  virtual OdResult getNamedViews(OdDbDatabase* db, bool modelSpace, OdArray<OdString>& names) = 0;
+  // The view a plot of that space starts with: viewName when it names one of
+  // its views (without regard to case; it then takes the view's spelling),
+  // else the first view. False, viewName untouched, when the space has none.
+  virtual bool getDefaultViewName(OdDbDatabase* db, bool modelSpace, OdString& viewName) = 0;
 
   // A layout's settings as a record, with layoutId, layoutName and the
   // layout's limits and extents. With `validate`, a device that is neither a

@@ -88,6 +88,32 @@ class CQnProductInfo {
  public:
   OdString productName() const;       // "Mivo"
   OdString registryRootName() const;  // "Software\\Mivo"
+  // The caption of the host's message boxes (VxUiMessageBox without one).
+  OdString messageCaption() const;
+};
+
+// The plot style tables of the host's style folder (vx::host::PlotStyleFolder):
+// the files *.ctb, *.stb and *.pcp, sorted by name without regard to case.
+// An entry may be one the host cannot read (tests add such entries with
+// vx::host::AddInvalidPlotStyleTable); its path is empty and callers skip it.
+class CQnPlotStyleTables {
+ public:
+  // Lists the folder again; entries added as invalid stay in their place.
+  void refresh();
+  int count() const { return static_cast<int>(entries.size()); }
+  // The full path; empty outside 0..count()-1 and for an invalid entry.
+  OdString tablePath(int index) const;
+  void addInvalid(const OdString& name);
+  void clear();
+
+ private:
+  struct Entry {
+    OdString name;
+    OdString path;  // empty: invalid
+  };
+  void sort();
+  std::vector<Entry> entries;
+  std::vector<OdString> invalidNames;
 };
 
 class CQnFontEntry {
@@ -131,6 +157,11 @@ class CQnSystem {
   CQnSystemServices* systemServices();
   CQnProfileSettings* profileSettings() { return &profile; }
   CQnProductInfo* productInfo() { return &product; }
+  CQnPlotStyleTables* plotStyleTables() { return &styleTables; }
+  // The pick code of an interactive pick the host runs for a module (0 when
+  // none runs); the host sets it for the time of a pick.
+  int interactivePick() const { return pick; }
+  void setInteractivePick(int value) { pick = value; }
 
   // The host's own controls (vx::host::ResetSystem and friends use them).
   void reset();
@@ -143,14 +174,20 @@ class CQnSystem {
   CQnSystemServices services;
   CQnProfileSettings profile;
   CQnProductInfo product;
+  CQnPlotStyleTables styleTables;
+  int pick = 0;
   bool servicesPresent = true;
 };
 
 namespace vx::host {
 
 // Empty registry, no functions, an empty idle queue, the default font list,
-// idle queue and system services present.
+// idle queue and system services present, no plot style tables listed, no
+// interactive pick.
 void ResetSystem();
+// Adds an entry the host cannot read to the plot style tables (name as a
+// file name, e.g. "broken.ctb"), kept until the next reset.
+void AddInvalidPlotStyleTable(const OdString& name);
 // Makes idleQueue() and systemServices() answer null (false) or come back.
 void SetSystemServicesPresent(bool present);
 // The fonts the host lists by default.

@@ -53,6 +53,8 @@ class OdDbDatabase : public OdRxObject {
   OdDbObjectId getViewTableId() const;
   OdDbObjectId getRegAppTableId() const;
   OdDbObjectId getViewportTableId() const;
+  // The LTYPE record "Continuous"; null when the drawing lacks it.
+  OdDbObjectId getLinetypeContinuousId() const;
   OdDbObjectId getNamedObjectsDictionaryId() const;
   OdDbObjectId getLayoutDictionaryId(bool createIfNotFound = false);
   OdDbObjectId getPlotSettingsDictionaryId(bool createIfNotFound = true);

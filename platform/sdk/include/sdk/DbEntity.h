@@ -6,6 +6,9 @@
 #include "sdk/DbObject.h"
 #include "sdk/Ge3d.h"
 
+class OdGiViewportDraw;
+class OdGiWorldDraw;
+
 class OdDbEntity : public OdDbObject {
   ODRX_DECLARE_MEMBERS(OdDbEntity)
 
@@ -32,6 +35,12 @@ class OdDbEntity : public OdDbObject {
   OdResult setPlotStyleName(const OdString& name);
   bool isInPaperSpace() const;
   bool visibility() const { return !m_invisible; }
+
+  // Drawing (sdk/GiDraw.h): subWorldDraw draws what is the same in every
+  // viewport and returns false when subViewportDraw is to be asked for each
+  // viewport as well. The base draws nothing and needs no viewport draw.
+  virtual bool subWorldDraw(OdGiWorldDraw* worldDraw) const;
+  virtual void subViewportDraw(OdGiViewportDraw* viewportDraw) const;
 
  protected:
   OdDbEntity();

@@ -5,6 +5,8 @@
 #include "sdk/DbDatabase.h"
 #include "sdk/OdDbEnums.h"
 
+class OdDbPlotSettingsValidator;
+
 class OdDbHostAppServices : public OdRxObject {
   ODRX_DECLARE_MEMBERS(OdDbHostAppServices)
 
@@ -33,19 +35,22 @@ class OdDbHostAppServices : public OdRxObject {
   // With defaultContents false the drawing holds no objects at all.
   virtual OdDbDatabasePtr createDatabase(bool defaultContents = true,
                                          OdDb::MeasurementValue measurement = OdDb::kEnglish);
+  // The services' one validator; never null.
+  virtual OdDbPlotSettingsValidator* plotSettingsValidator();
 
   // Test hooks.
   int readFileCount() const { return m_readFileCount; }
   const ReadFileCall& lastReadFileCall() const { return m_lastCall; }
   // The next readFile records its arguments, then throws OdError(error).
   void failNextReadFile(OdResult error);
-  // Forgets the calls and any pending failure.
+  // Forgets the calls and any pending failure, the validator's too.
   void reset();
 
  private:
   int m_readFileCount = 0;
   ReadFileCall m_lastCall;
   OdResult m_nextFailure = eOk;
+  OdRxObjectPtr m_validator;
 };
 
 using OdDbHostAppServicesPtr = OdSmartPtr<OdDbHostAppServices>;

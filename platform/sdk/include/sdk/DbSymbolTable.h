@@ -18,6 +18,8 @@ class OdDbSymbolTableRecord : public OdDbObject {
 
  protected:
   OdDbSymbolTableRecord() = default;
+  // Sets or clears bits of group 70 (the record must be open for write).
+  void setFlagBits(int bits, bool on);
   // Subclass 0 is AcDbSymbolTableRecord, 1 the record's own subclass; the
   // name (2) and flags (70) belong to the latter.
   void dxfInField(int subclass, vx::sdk::DxfIn& in) override;

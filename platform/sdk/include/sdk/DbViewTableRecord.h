@@ -27,6 +27,7 @@ class OdDbViewTableRecord : public OdDbSymbolTableRecord {
   int viewMode() const { return m_viewMode; }  // group 71
   // Saved from a layout (paper space) rather than model space.
   bool isPaperspaceView() const { return (flags() & 1) != 0; }
+  void setIsPaperspaceView(bool paperspace) { setFlagBits(1, paperspace); }
   OdString dxfName() const override { return L"VIEW"; }
 
  protected:

@@ -8,9 +8,11 @@
 #include "sdk/DbLayerTableRecord.h"
 #include "sdk/DbLayout.h"
 #include "sdk/DbLine.h"
+#include "sdk/DbMentalRayRenderSettings.h"
 #include "sdk/DbPolyline.h"
 #include "sdk/DbText.h"
 #include "sdk/DbViewTableRecord.h"
+#include "sdk/DbVisualStyle.h"
 #include "sdk/DbViewport.h"
 
 namespace vx::sdk {
@@ -34,6 +36,8 @@ OdDbObject* newObject(std::string_view type, const OdString& typeName) {
   }
   if (type == "LAYOUT") return new OdDbLayout;
   if (type == "PLOTSETTINGS") return new OdDbPlotSettings;
+  if (type == "VISUALSTYLE") return new OdDbVisualStyle;
+  if (type == "MENTALRAYRENDERSETTINGS") return new OdDbMentalRayRenderSettings;
   return new GenericObject(typeName);
 }
 

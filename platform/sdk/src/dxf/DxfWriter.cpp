@@ -13,13 +13,16 @@ namespace {
 struct ClassDefinition {
   const char* dxfName;
   const char* cppName;
+  const char* application;
   int proxyFlags;
 };
 
 // Classes a drawing must declare for objects this SDK may add.
 constexpr ClassDefinition kClassDefinitions[] = {
-    {"PLOTSETTINGS", "AcDbPlotSettings", 1153},
-    {"LAYOUT", "AcDbLayout", 0},
+    {"PLOTSETTINGS", "AcDbPlotSettings", "ObjectDBX Classes", 1153},
+    {"LAYOUT", "AcDbLayout", "ObjectDBX Classes", 0},
+    {"VISUALSTYLE", "AcDbVisualStyle", "ObjectDBX Classes", 4095},
+    {"MENTALRAYRENDERSETTINGS", "AcDbMentalRayRenderSettings", "SCENEOE", 1024},
 };
 
 class Writer {
@@ -98,7 +101,7 @@ void Writer::classes() {
     m_out.text(0, "CLASS");
     m_out.text(1, definition.dxfName);
     m_out.text(2, definition.cppName);
-    m_out.text(3, "ObjectDBX Classes");
+    m_out.text(3, definition.application);
     m_out.integer(90, definition.proxyFlags);
     if (m_db.version >= 1018) m_out.integer(91, 0);
     m_out.integer(280, 0);

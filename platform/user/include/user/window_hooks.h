@@ -2,7 +2,7 @@
 // Where the class library's questions reach the person in front of the
 // program. Connected, every modal dialog (CDialog::DoModal,
 // CPropertySheet::DoModal) goes to Current().runDialog once it is shown and
-// initialised, AfxMessageBox / CWnd::MessageBox to answerMessageBox and
+// initialised, AfxMessageBox / CWnd::MessageBox and MessageBoxW to answerMessageBox and
 // CFileDialog to answerFileDialog, always of the user current at that
 // moment. SetCurrent connects them (user/user.h); code that reset the class
 // library's hooks (vx::mfc::ResetUserHooks) connects them again with

@@ -7,6 +7,7 @@
 #include "sdk/OdString.h"
 
 class OdDbDatabase;
+class OdDbPlotSettings;
 
 class PlotUtility {
  public:
@@ -34,6 +35,14 @@ class PlotUtility {
   // zero-size window at its origin for display and extents.
   static bool GetPlotWindows(const PlotLayout& record, OdGePoint2d& lowerLeft, OdGePoint2d& upperRight);
   static bool GetPlotWindows(const PlotLayoutEx& record, OdGePoint2d& lowerLeft, OdGePoint2d& upperRight);
+
+  // For a paper-space layout, sets its limits from its paper: min is
+  // (-left margin, -bottom margin), max (paper width - left margin, paper
+  // height - bottom margin), with width and height exchanged for rotations 1
+  // and 3, in the layout's paper units (inches: millimetres / 25.4; pixel
+  // papers count as millimetres). Model space and named page setups are left
+  // alone. False for null settings or a layout not open for write.
+  static bool updatePLMinAndMax(OdDbPlotSettings* settings);
 
   // A page setup or sheet name: not empty, none of < > / \ " ” ; : ? * | , = `.
   static bool isValidName(const OdString& name);

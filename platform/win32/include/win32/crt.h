@@ -29,6 +29,12 @@ char (*VxCountofHelper(T (&)[N]))[N];
 // The text stays valid until the calling thread's next call.
 wchar_t* _wsetlocale(int category, const wchar_t* locale);
 
+// 0 when path can be used that way, else -1 with errno: mode 0 existence,
+// 2 writing, 4 reading, 6 both. As on Windows, folders and files are always
+// readable and a file is writable unless it is read-only (no owner write
+// permission here); other modes give EINVAL.
+int _waccess(const wchar_t* path, int mode);
+
 double _wtof(const wchar_t* text);
 // Out-of-range values saturate at the limits of the Windows widths.
 int _wtoi(const wchar_t* text);

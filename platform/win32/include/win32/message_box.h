@@ -26,3 +26,27 @@
 #define MB_ICONMASK 0x000000F0u
 #define MB_DEFMASK 0x00000F00u
 #endif
+
+// MessageBoxW: the window system's message box, answered by the person in
+// front of the program through a hook the user layer sets (as it does for
+// the class library's message box). Without a hook nobody can answer: the
+// result is what Esc gives, IDCANCEL, or IDOK for a box with only OK. A null
+// caption is "Error", as Windows shows it.
+#ifndef VX_WIN32_MESSAGE_BOX_W
+#define VX_WIN32_MESSAGE_BOX_W
+#include <functional>
+#include <string>
+
+#include "win32/handles.h"
+#include "win32/types.h"
+
+int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+
+namespace vx::win32 {
+
+using MessageBoxHook = std::function<int(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type)>;
+// An empty hook disconnects it.
+void SetMessageBoxHook(MessageBoxHook hook);
+
+}  // namespace vx::win32
+#endif

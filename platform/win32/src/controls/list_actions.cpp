@@ -62,7 +62,11 @@ bool PickComboItem(HWND combo, int index) {
   POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   ClientToScreen(list, &at);
   ClickScreen(at);
-  return SendMessageW(combo, CB_GETCURSEL, 0, 0) == index;
+  // The pick is made when the list closes on the click. The program may
+  // answer it by selecting another item, or even by closing the dialog.
+  if (!IsWindow(combo)) return true;
+  auto* after = StateOf<ComboBox>(combo);
+  return after != nullptr && !after->dropped;
 }
 
 bool PickComboItem(HWND combo, const std::wstring& text) {
