@@ -125,6 +125,27 @@ TEST(GdiRasterTest, ChineseTextLeavesPixelsInsideItsRectangleOnly) {
   DeleteObject(font);
 }
 
+TEST(GdiRasterTest, TextTurnedDownwardsIsAlignedAlongItsOwnBaseline) {
+  // Running downwards (escapement -900), the glyphs stand right of the
+  // baseline and a centred run is centred on the reference point vertically.
+  Canvas c(60, 120);
+  HFONT font = CreateFontW(12, 0, -900, -900, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_SWISS, L"Arial");
+  SelectObject(c.dc, font);
+  SetBkMode(c.dc, TRANSPARENT);
+  SetTextAlign(c.dc, TA_BASELINE | TA_CENTER);
+  TextOutW(c.dc, 20, 60, L"297 mm", 6);
+  EXPECT_EQ(c.CountNot(RECT{0, 0, 18, 120}, kWhite), 0);
+  EXPECT_GT(c.CountNot(RECT{20, 0, 34, 120}, kWhite), 20);
+  const int above = c.CountNot(RECT{0, 0, 60, 60}, kWhite);
+  const int below = c.CountNot(RECT{0, 60, 60, 120}, kWhite);
+  EXPECT_GT(above, 10);
+  EXPECT_GT(below, 10);
+  EXPECT_EQ(c.CountNot(RECT{0, 0, 60, 20}, kWhite), 0);
+  EXPECT_EQ(c.CountNot(RECT{0, 100, 60, 120}, kWhite), 0);
+  SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
 TEST(GdiRasterTest, OpaqueTextFillsItsCellsAndTheClipCutsIt) {
   Canvas c(60, 20);
   LOGFONTW lf{};

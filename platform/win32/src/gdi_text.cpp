@@ -178,6 +178,20 @@ BOOL Output(Dc& dc, int x, int y, UINT options, const RECT* rect, const wchar_t*
   else if (align & TA_BOTTOM)
     top = ref.y - m.height * sy;
   POINT origin{ref.x, static_cast<LONG>(std::lround(top))};
+  if (const int escapement = SelectedFont(dc).lfEscapement) {
+    // A turned run is aligned in its own frame: along the baseline for the
+    // horizontal alignment, across it for the vertical one.
+    const double angle = escapement / 10.0 * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(angle), sn = std::sin(angle);
+    const double sx = ScaleX(dc.state);
+    double along = 0;
+    if ((align & TA_CENTER) == TA_CENTER) along = -width * sx / 2;
+    else if (align & TA_RIGHT) along = -width * sx;
+    const double across = top - ref.y;
+    const POINT anchor = ToSurface(dc, x, y);
+    origin = POINT{static_cast<LONG>(std::lround(anchor.x + along * c + across * sn)),
+                   static_cast<LONG>(std::lround(anchor.y - along * sn + across * c))};
+  }
   if (dc.state.bkMode == OPAQUE && SelectedFont(dc).lfEscapement == 0) {
     RECT cells{origin.x, origin.y, origin.x + static_cast<LONG>(std::lround(width * ScaleX(dc.state))),
                origin.y + static_cast<LONG>(std::lround(m.height * sy))};

@@ -75,7 +75,10 @@ void ComboBox::Paint(HDC dc) {
     dis.hDC = dc;
     dis.rcItem = field;
     dis.itemData = selection >= 0 ? static_cast<ULONG_PTR>(SendMessageW(list, LB_GETITEMDATA, selection, 0)) : 0;
+    // The owner draws with the combo's font, as the selection field would.
+    HGDIOBJ previous = Font() ? SelectObject(dc, Font()) : nullptr;
     if (NotifyWindow() != nullptr) SendMessageW(NotifyWindow(), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    if (previous) SelectObject(dc, previous);
     return;
   }
   if (highlighted) FillRect(dc, &field, GetSysColorBrush(COLOR_HIGHLIGHT));

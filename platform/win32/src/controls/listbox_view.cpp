@@ -145,6 +145,7 @@ void ListBox::Paint(HDC dc) {
       dis.rcItem = r;
       dis.itemData = item.data;
       int saved = SaveDC(dc);
+      if (Font()) SelectObject(dc, Font());
       SendOwner(WM_DRAWITEM, &dis);
       RestoreDC(dc, saved);
       continue;
