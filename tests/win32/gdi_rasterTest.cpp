@@ -321,6 +321,46 @@ std::string TinyBmp() {
   return b;
 }
 
+// An icon file with one 2 x 2 32-bit image: top row blue and green, bottom
+// row red and a transparent pixel.
+std::string TinyIcon() {
+  auto u16 = [](std::string& b, unsigned v) { b.push_back(char(v & 0xFF)), b.push_back(char(v >> 8)); };
+  auto u32 = [&](std::string& b, unsigned v) { u16(b, v & 0xFFFF), u16(b, v >> 16); };
+  std::string image;
+  u32(image, 40), u32(image, 2), u32(image, 4), u16(image, 1), u16(image, 32);
+  for (int i = 0; i < 6; ++i) u32(image, 0);
+  const unsigned char pixels[16] = {0, 0, 0xFF, 0xFF, 0, 0, 0, 0,  // bottom row (BGRA): red, clear
+                                    0xFF, 0, 0, 0xFF, 0, 0xFF, 0, 0xFF};  // top row: blue, green
+  image.append(reinterpret_cast<const char*>(pixels), 16);
+  image.append(8, '\0');  // the mask rows
+  std::string file;
+  u16(file, 0), u16(file, 1), u16(file, 1);
+  file += std::string{char(2), char(2), 0, 0};
+  u16(file, 1), u16(file, 32), u32(file, static_cast<unsigned>(image.size())), u32(file, 22);
+  return file + image;
+}
+
+TEST(GdiRasterTest, ModuleIconsPaintTheirImage) {
+  TempDir dir;
+  {
+    std::ofstream(dir.path() / "tiny.ico", std::ios::binary) << TinyIcon();
+  }
+  WriteResourceModule(dir.path() / "icons.dll", "7 ICON \"tiny.ico\"\n");
+  HMODULE module = LoadLibraryW(dir.wide("icons.dll").c_str());
+  ASSERT_NE(module, nullptr);
+  HICON icon = LoadIconW(module, MAKEINTRESOURCEW(7));
+  ASSERT_NE(icon, nullptr);
+  Canvas c(8, 8);
+  ASSERT_TRUE(DrawIconEx(c.dc, 2, 3, icon, 4, 4, 0, nullptr, DI_NORMAL));
+  EXPECT_EQ(c.At(2, 3), kBlue);
+  EXPECT_EQ(c.At(5, 4), RGB(0, 255, 0));
+  EXPECT_EQ(c.At(3, 6), kRed);
+  EXPECT_EQ(c.At(5, 6), kWhite);
+  EXPECT_EQ(c.At(1, 3), kWhite);
+  DestroyIcon(icon);
+  FreeLibrary(module);
+}
+
 TEST(GdiRasterTest, BitmapsLoadFromModulesAndFilesAndFailCleanlyWithout) {
   TempDir dir;
   {

@@ -17,6 +17,9 @@ struct IconEntry {
   bool stock = false;
   bool cursor = false;
   int size = 32;
+  // Where a module's icon came from, so that drawing can show its image.
+  HINSTANCE module = nullptr;
+  std::wstring resourceName;  // "#<id>" for an ordinal
 };
 
 struct IconTable {
@@ -86,7 +89,7 @@ HICON Load(HINSTANCE instance, LPCWSTR name, bool cursor) {
     if (auto it = map.find(id); it != map.end()) return it->second;
     auto h = reinterpret_cast<HICON>(t.next);
     t.next += 4;
-    t.entries.emplace(h, IconEntry{stock, true, cursor, 32});
+    t.entries.emplace(h, IconEntry{stock, true, cursor, 32, nullptr, {}});
     map.emplace(id, h);
     return h;
   }
@@ -94,8 +97,48 @@ HICON Load(HINSTANCE instance, LPCWSTR name, bool cursor) {
   std::lock_guard<std::mutex> lock(t.mutex);
   auto h = reinterpret_cast<HICON>(t.next);
   t.next += 4;
-  t.entries.emplace(h, IconEntry{L"module:" + ResourceName(name), false, cursor, 32});
+  IconEntry entry{L"module:" + ResourceName(name), false, cursor, 32, instance,
+                  IS_INTRESOURCE(name) ? L"#" + ResourceName(name) : std::wstring(name)};
+  t.entries.emplace(h, std::move(entry));
   return h;
+}
+
+// The bytes of a module resource, or null.
+const BYTE* ResourceBytes(HINSTANCE module, LPCWSTR name, LPCWSTR type, DWORD& size) {
+  HRSRC found = FindResourceW(module, name, type);
+  if (found == nullptr) return nullptr;
+  size = SizeofResource(module, found);
+  return static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+}
+
+unsigned Le16(const BYTE* p) { return p[0] | (p[1] << 8); }
+DWORD Le32(const BYTE* p) { return Le16(p) | (static_cast<DWORD>(Le16(p + 2)) << 16); }
+
+// Paints the first image of a module icon when it is a 32-bit one: each
+// pixel at least half opaque is set, scaled to width x height. False when
+// there is no such image to paint.
+bool PaintIconImage(HDC dc, int x, int y, int width, int height, const IconEntry& icon) {
+  if (icon.module == nullptr || icon.resourceName.empty()) return false;
+  const std::wstring& n = icon.resourceName;
+  LPCWSTR name = n[0] == L'#' ? MAKEINTRESOURCEW(std::stoi(n.substr(1))) : n.c_str();
+  DWORD size = 0;
+  const BYTE* group = ResourceBytes(icon.module, name, icon.cursor ? RT_GROUP_CURSOR : RT_GROUP_ICON, size);
+  if (group == nullptr || size < 6 + 14 || Le16(group + 4) == 0) return false;
+  const unsigned imageId = Le16(group + 6 + 12);
+  const BYTE* image = ResourceBytes(icon.module, MAKEINTRESOURCEW(imageId), icon.cursor ? RT_CURSOR : RT_ICON, size);
+  if (image == nullptr || size < 40 || Le32(image) < 40 || Le16(image + 14) != 32) return false;
+  const int w = static_cast<int>(Le32(image + 4));
+  const int h = static_cast<int>(Le32(image + 8)) / 2;  // the height counts the mask too
+  const BYTE* pixels = image + Le32(image);
+  if (w <= 0 || h <= 0 || width <= 0 || height <= 0 || size < Le32(image) + 4ull * w * h) return false;
+  for (int dy = 0; dy < height; ++dy) {
+    const int sy = h - 1 - dy * h / height;  // rows are stored bottom-up
+    for (int dx = 0; dx < width; ++dx) {
+      const BYTE* p = pixels + 4 * (static_cast<size_t>(sy) * w + dx * w / width);
+      if (p[3] >= 128) SetPixelV(dc, x + dx, y + dy, RGB(p[2], p[1], p[0]));
+    }
+  }
+  return true;
 }
 
 bool Destroy(HICON icon) {
@@ -132,6 +175,7 @@ BOOL DestroyIcon(HICON icon) { return Destroy(icon); }
 
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step, HBRUSH, UINT flags) {
   int size;
+  IconEntry entry;
   {
     std::lock_guard<std::mutex> lock(Icons().mutex);
     auto it = Icons().entries.find(icon);
@@ -139,7 +183,8 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT st
       SetLastError(ERROR_INVALID_HANDLE);
       return FALSE;
     }
-    size = it->second.size;
+    entry = it->second;
+    size = entry.size;
   }
   if (width == 0) width = (flags & DI_DEFAULTSIZE) ? GetSystemMetrics(SM_CXICON) : size;
   if (height == 0) height = (flags & DI_DEFAULTSIZE) ? GetSystemMetrics(SM_CYICON) : size;
@@ -152,9 +197,9 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT st
   }
   Record(*d, "DrawIconEx", {x, y, width, height, step, flags}, {}, icon);
   RECT r{x, y, x + width, y + height};
-  // The record above is what a test reads; FrameRect would record again.
+  // The record above is what a test reads; the pixels would record again.
   auto saved = d->log->records.size();
-  FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWTEXT));
+  if (!PaintIconImage(dc, x, y, width, height, entry)) FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWTEXT));
   d->log->records.resize(saved);
   return TRUE;
 }
