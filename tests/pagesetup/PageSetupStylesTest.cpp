@@ -163,16 +163,19 @@ TEST_F(PageSetupStylesTest, ListsTheTablesOfThePlotStyleMode) {
     const char* name;
     short mode;
     std::vector<std::wstring> items;
+    bool unreadable = false;
   };
   const Case cases[] = {
       {"colour-dependent: .ctb and .pcp", 1,
        {L"None", L"acad.ctb", L"legacy.pcp", L"monochrome.ctb", L"New...", L"Open..."}},
       // Plan A3's monochrome.ctb is no table of this mode.
       {"named: .stb and .pcp", 0, {L"None", L"acad.stb", L"legacy.pcp", L"monochrome.ctb(丢失)", L"New...", L"Open..."}},
+      {"the mode cannot be read: nothing is listed", 1, {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(vxedSetVarEx(L"PSTYLEMODE", c.mode), VXRT_NORM);
+    vx::host::SetVariableUnreadable(L"PSTYLEMODE", c.unreadable);
     PageSetupProbe dialog;
     std::vector<std::wstring> items;
     Run(dialog, DialogScript::ForTemplate(kPageSetupTemplate)

@@ -19,6 +19,7 @@ struct Variable {
   VarValue initial;
   Source source = Source::Table;
   bool readOnly = false;
+  bool unreadable = false;  // a test's failure: reads answer VXRT_ERROR
 };
 
 VarValue Short(int v) { VarValue x; x.type = VXRT_SHORT; x.integer = v; return x; }
@@ -158,7 +159,7 @@ int Set(const wchar_t* name, const VarValue& wanted) {
 
 int Get(const wchar_t* name, VarValue& out) {
   Variable* v = Find(name);
-  if (!v) return VXRT_ERROR;
+  if (!v || v->unreadable) return VXRT_ERROR;
   out = Current(*v, name);
   return VXRT_NORM;
 }
@@ -217,6 +218,10 @@ int vxedSetVarEx(const wchar_t* name, short value) {
 namespace vx::host {
 
 void ResetSystemVariables() { Table() = MakeDefaults(); }
+
+void SetVariableUnreadable(const wchar_t* name, bool unreadable) {
+  if (Variable* v = Find(name)) v->unreadable = unreadable;
+}
 
 int GetVarInt(const wchar_t* name, int& value) {
   VarValue v;

@@ -36,6 +36,9 @@ namespace vx::host {
 
 // Back to the defaults, with nothing changed by tests or commands.
 void ResetSystemVariables();
+// Makes every read of a known variable fail (VXRT_ERROR) until it is made
+// readable again or the variables are reset; writes still work.
+void SetVariableUnreadable(const wchar_t* name, bool unreadable);
 
 // Typed access for host code (the plot services); the same rules as above.
 int GetVarInt(const wchar_t* name, int& value);  // short or int variables
