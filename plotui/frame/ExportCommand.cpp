@@ -1,6 +1,6 @@
 #include "frame/ExportCommand.h"
 
-#include <algorithm>
+#include <string>
 
 #include "frame/ExportDrivers.h"
 #include "frame/HostServices.h"
@@ -8,8 +8,9 @@
 #include "host/command_line.h"
 #include "host/documents.h"
 #include "host/vxut.h"
+#include "pagesetup/PlotChangeMask.h"
+#include "pagesetup/RecalcPlotLayout.h"
 #include "sdk/DbDatabase.h"
-#include "vplt/PlotUtility.h"
 
 namespace {
 
@@ -57,27 +58,21 @@ bool ReadExportRecord(PlotLayoutEx& record) {
   return true;
 }
 
-// Scales the plot window to fit the printable sheet. False, after telling the
+// Scales the plot window to fit the printable sheet, as the page setup's fit
+// does, and keeps the result as a custom scale. False, after telling the
 // user, when there is no window or nothing to fit: a zero scale would reach
 // the plot engine otherwise.
 bool FitToSheet(PlotLayoutEx& record) {
-  OdGePoint2d lowerLeft, upperRight;
-  const bool found = PlotUtility::GetPlotWindows(record, lowerLeft, upperRight);
-  const double width = upperRight.x - lowerLeft.x;
-  const double height = upperRight.y - lowerLeft.y;
-  const double printableWidth = record.plotpaperWidth - record.plotPaperMarginsxmin - record.plotPaperMarginsxmax;
-  const double printableHeight = record.plotpaperHeight - record.plotPaperMarginsymin - record.plotPaperMarginsymax;
-  if (!found || !(width > 0.0) || !(height > 0.0) || !(printableWidth > 0.0) || !(printableHeight > 0.0)) {
+  record.plotUseStandard = true;
+  record.plotstdScaleType = 0;
+  record.plostdScale = 1.0;
+  const bool fitted = (RecalcPlotLayout(record, plotmask::kScale) & plotmask::kScale) != 0;
+  record.plotUseStandard = false;
+  if (!fitted) {
     PlotUiString nothing(20883, L"\n当前布局没有可输出的范围。");
     vxutPrintf(L"%s", LoadPlotUiString(nothing));
     return false;
   }
-  const double ratio = std::max(width / printableWidth, height / printableHeight);
-  record.plotnumerator = 1.0;
-  record.plotdenominator = ratio;
-  record.plotUseStandard = false;
-  record.plotstdScaleType = 0;
-  record.plostdScale = 1.0 / ratio;
   return true;
 }
 

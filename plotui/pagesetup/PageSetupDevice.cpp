@@ -2,10 +2,7 @@
 // configurations and the two actions, loading a configuration into the
 // working record, the check of the record's device at start-up, the device
 // texts, the Properties button and the device queries of other groups.
-#include <filesystem>
-#include <system_error>
 
-#include "base/Utf.h"
 #include "frame/HostServices.h"
 #include "host/message_box.h"
 #include "host/result_codes.h"
@@ -16,6 +13,7 @@
 #include "vplt/PlotUtility.h"
 #include "win32/dc.h"
 #include "win32/message_box.h"
+#include "win32/paths.h"
 #include "win32/shell.h"
 
 using namespace pagesetup;
@@ -29,15 +27,6 @@ int LastConfigNamed(const OdArray<PlotConfigEntry*>& configs, const OdString& na
   for (unsigned i = 0; i < configs.size(); ++i)
     if (configs[i] && configs[i]->deviceName.iCompare(name.c_str()) == 0) found = static_cast<int>(i);
   return found;
-}
-
-bool IsFolder(const OdString& path) {
-  if (path.isEmpty()) return false;
-  std::wstring text = path.c_str();
-  for (wchar_t& c : text)
-    if (c == L'\\') c = L'/';
-  std::error_code ec;
-  return std::filesystem::is_directory(vx::WideToUtf8(text), ec);
 }
 
 }  // namespace
@@ -147,7 +136,7 @@ void CVxPlotPageSetupDlg::ApplyDeviceSelection(bool keepPaper) {
       folder = folders[0];
     // The folder comes from the user's search-path setting: only a folder is
     // handed to the shell, which would run a file named there.
-    if (IsFolder(folder)) {
+    if (!folder.isEmpty() && PathIsDirectoryW(folder.c_str())) {
       ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, folder.c_str(), SW_SHOWNORMAL);
     } else {
       CString message;

@@ -224,11 +224,11 @@ int CVxPlotPageSetupDlg::ComparePlotSettings(UINT mask, const PlotLayout& other)
   }
   if (mask & plotmask::kPlotArea) {
     if (mine.plotArea != other.plotArea) return 1;
-    if (mine.plotArea == 4 &&
+    if (mine.plotArea == kAreaWindow &&
         (mine.plotWindowAreaxmin != other.plotWindowAreaxmin || mine.plotWindowAreaymin != other.plotWindowAreaymin ||
          mine.plotWindowAreaxmax != other.plotWindowAreaxmax || mine.plotWindowAreaymax != other.plotWindowAreaymax))
       return 1;
-    if (mine.plotArea == 3 && !SameText(mine.plotViewName, other.plotViewName)) return 1;
+    if (mine.plotArea == kAreaView && !SameText(mine.plotViewName, other.plotViewName)) return 1;
   }
   if ((mask & plotmask::kCentring) && mine.plotCentered != other.plotCentered) return 1;
   if ((mask & plotmask::kOrigin) &&
@@ -341,7 +341,7 @@ bool CVxPlotPageSetupDlg::SavePlotSettings() {
   if (settings.isNull()) return false;
   OdGePoint2d first;
   OdGePoint2d second;
-  if (m_plotLayout.plotArea != 5 && PlotUtility::GetPlotWindows(m_plotLayout, first, second)) {
+  if (m_plotLayout.plotArea != kAreaLayout && PlotUtility::GetPlotWindows(m_plotLayout, first, second)) {
     const double k = m_plotLayout.plotPaperUnits == 0 ? 25.4 : 1.0;
     m_plotLayout.plotWindowOffsetX = -first.x * k;
     m_plotLayout.plotWindowOffsetY = -first.y * k;

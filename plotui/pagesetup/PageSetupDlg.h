@@ -94,6 +94,17 @@ enum ControlId : int {
   kPlotOffsetLabel = 65536,
 };
 
+// What a record plots (its plot area), also the item data of the plot area
+// list.
+enum PlotAreaCode : int32_t {
+  kAreaDisplay = 0,
+  kAreaExtents = 1,
+  kAreaLimits = 2,
+  kAreaView = 3,
+  kAreaWindow = 4,
+  kAreaLayout = 5,
+};
+
 // Item data of the device list's entries besides the configurations.
 constexpr DWORD_PTR kDeviceNone = 0;
 constexpr DWORD_PTR kDeviceAddPlotter = static_cast<DWORD_PTR>(-1);

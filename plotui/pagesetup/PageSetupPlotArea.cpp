@@ -21,16 +21,6 @@ using namespace pagesetup;
 
 namespace {
 
-// Item data of the plot area list: the record's plot area codes.
-enum PlotAreaCode : int {
-  kAreaDisplay = 0,
-  kAreaExtents = 1,
-  kAreaLimits = 2,
-  kAreaView = 3,
-  kAreaWindow = 4,
-  kAreaLayout = 5,
-};
-
 // Below this a window side counts as empty.
 constexpr double kMinWindowSize = 1e-10;
 

@@ -20,9 +20,6 @@ using namespace pagesetup;
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-constexpr int32_t kAreaView = 3;
-constexpr int32_t kAreaWindow = 4;
-constexpr int32_t kAreaLayout = 5;
 constexpr int32_t kUnitsInches = 0;
 constexpr int32_t kUnitsMillimetres = 1;
 constexpr int32_t kUnitsPixels = 2;

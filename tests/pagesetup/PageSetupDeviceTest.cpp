@@ -175,7 +175,7 @@ TEST_F(PageSetupDeviceTest, AddPlotterEndsOnNoneWithTheNewConfigurationListed) {
     std::vector<std::wstring> items;
     int selected = -1;
     Run(dialog, DialogScript::ForTemplate(kPageSetupTemplate)
-                    .act(L"pick Add Plotter...", PickAction(kDevice, L"Add Plotter..."))
+                    .pick(kDevice, L"Add Plotter...")
                     .inspect([&](DialogRobot& r) {
                       items = r.items(kDevice);
                       selected = r.selection(kDevice);
@@ -194,7 +194,7 @@ TEST_F(PageSetupDeviceTest, AddPlotterEndsOnNoneWithTheNewConfigurationListed) {
     Run(
         dialog,
         DialogScript::ForTemplate(kPageSetupTemplate)
-            .act(L"pick Add Plotter...", PickAction(kDevice, L"Add Plotter..."))
+            .pick(kDevice, L"Add Plotter...")
             .inspect([&](DialogRobot& r) { selected = r.selection(kDevice); })
             .click(kCancel),
         {}, [&] { user.expectMessageBox(L"Add-Plotter wizard is not available", IDOK); });
@@ -222,7 +222,7 @@ TEST_F(PageSetupDeviceTest, ManagePlotterOpensTheConfigurationFolderOnly) {
                       std::filesystem::rename(folder, moved);
                       if (c.what == Case::kFile) std::ofstream(folder) << "not a folder\n";
                     })
-                    .act(L"pick Manage Plotter...", PickAction(kDevice, L"Manage Plotter..."))
+                    .pick(kDevice, L"Manage Plotter...")
                     .inspect([&](DialogRobot& r) { selected = r.selection(kDevice); })
                     .click(kCancel),
         {}, [&] {

@@ -52,6 +52,11 @@ INT_PTR PageSetupTest::RunDialog(PageSetupProbe& dialog, vx::user::DialogScript 
                                  const wchar_t* pageSetupName, const std::function<void()>& nested) {
   const OdDbObjectId current = db ? db->currentLayoutId() : OdDbObjectId();
   EXPECT_TRUE(dialog.SetPlotSettings(id ? id : &current, pageSetupName));
+  return RunPrepared(dialog, std::move(script), nested);
+}
+
+INT_PTR PageSetupTest::RunPrepared(PageSetupProbe& dialog, vx::user::DialogScript script,
+                                   const std::function<void()>& nested) {
   user.expectDialog(std::move(script));
   if (nested) nested();
   const INT_PTR result = dialog.DoModal();

@@ -82,6 +82,8 @@ class PageSetupTest : public ModuleTest {
   // prompts, nested dialogs), which come after the dialog's expectation.
   INT_PTR RunDialog(PageSetupProbe& dialog, vx::user::DialogScript script, const OdDbObjectId* id = nullptr,
                     const wchar_t* pageSetupName = nullptr, const std::function<void()>& nested = {});
+  // The same for a dialog already given its settings.
+  INT_PTR RunPrepared(PageSetupProbe& dialog, vx::user::DialogScript script, const std::function<void()>& nested = {});
 
   OdDbDatabase* db = nullptr;
 };

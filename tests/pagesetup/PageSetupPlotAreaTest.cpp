@@ -106,16 +106,6 @@ class COtherParentDlg : public ParentDialog {
 };
 IMPLEMENT_DYNAMIC(COtherParentDlg, CVxUiDialog)
 
-// Picking Window from the plot area list when the pick that follows fails:
-// the list falls back to the area it showed, which the robot reports as a
-// pick the list did not take.
-DialogScript& PickWindowThatFallsBack(DialogScript& script) {
-  return script.act(L"pick 617 \"Window\", which falls back", [](DialogRobot& r) {
-    r.pick(kPlotArea, L"Window");
-    return vx::user::RobotResult::Done();
-  });
-}
-
 class PageSetupPlotAreaTest : public PageSetupTest {
  protected:
   void SetUp() override {
@@ -165,13 +155,7 @@ class PageSetupPlotAreaTest : public PageSetupTest {
   // open, then runs the dialog.
   INT_PTR Run(PageSetupProbe& dialog, DialogScript script, const std::function<void()>& answers = {},
               const OdDbObjectId* id = nullptr) {
-    const OdDbObjectId current = db->currentLayoutId();
-    EXPECT_TRUE(dialog.SetPlotSettings(id ? id : &current, nullptr));
-    user.expectDialog(std::move(script));
-    if (answers) answers();
-    const INT_PTR result = dialog.DoModal();
-    user.finish();
-    return result;
+    return RunDialog(dialog, std::move(script), id, nullptr, answers);
   }
 
   void AnswerCorners(const wchar_t* first, const wchar_t* second) {
@@ -402,7 +386,7 @@ TEST_F(PageSetupPlotAreaTest, AFailedPickKeepsTheRecordAndTheList) {
     std::wstring printed;
     DialogScript script = DialogScript::ForTemplate(kPageSetupTemplate);
     const INT_PTR end = Run(dialog,
-                            PickWindowThatFallsBack(script)
+                            script.pick(kPlotArea, L"Window")
                                 .inspect([&](DialogRobot& r) {
                                   afterList = dialog.record();
                                   selected = SelectedText(r, kPlotArea);
@@ -474,7 +458,7 @@ TEST_F(PageSetupPlotAreaTest, EscThatTheHostEndedCancelsTheDialogAndAPageSetupMa
     vx::host::SetManualInput(0);
     vx::host::ClearTranscript();
     DialogScript child = DialogScript::ForTemplate(kPageSetupTemplate);
-    PickWindowThatFallsBack(child);
+    child.pick(kPlotArea, L"Window");
     INT_PTR childResult = 0;
     if (c.parent == 0) {
       PageSetupProbe dialog;

@@ -177,13 +177,7 @@ TEST_F(PageSetupScaleTest, AStandardScaleSetsBothValuesAndKeepsItsEntry) {
                         })
                         // The custom entry on a record that is a standard
                         // scale falls back to that scale.
-                        .act(L"pick the custom entry",
-                             [](DialogRobot& r) {
-                               // The list does not keep the pick: it goes
-                               // back to the scale the record holds.
-                               vx::win32::PickComboItem(r.control(kStdScale), 0);
-                               return RobotResult::Done();
-                             })
+                        .pick(kStdScale, 0)
                         .inspect([&](DialogRobot& r) {
                           listedAfterCustom = r.items(kStdScale).at(static_cast<size_t>(r.selection(kStdScale)));
                         })

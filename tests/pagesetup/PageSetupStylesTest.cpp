@@ -36,18 +36,6 @@ namespace fs = std::filesystem;
 
 std::wstring W(const OdString& text) { return text.c_str(); }
 
-// A pick of a list entry whose handler selects another entry afterwards
-// ("New...", "Open..."): the robot would count that as a refused pick.
-DialogScript::Action PickAction(int id, std::wstring item) {
-  return [id, item](DialogRobot& r) {
-    const std::vector<std::wstring> items = r.items(id);
-    if (std::find(items.begin(), items.end(), item) == items.end())
-      return vx::user::RobotResult::Refused(L"no entry " + item);
-    r.pick(id, item);
-    return vx::user::RobotResult::Done();
-  };
-}
-
 // Typing into an edit that may refuse the value: a refusal puts the focus
 // back into the edit, which the robot would count as a refused typing.
 DialogScript::Action TypeAction(int id, std::wstring text) {
@@ -122,13 +110,7 @@ class PageSetupStylesTest : public PageSetupTest {
   // Runs the dialog on the current layout; `then` scripts the questions the
   // dialog asks while it is open.
   INT_PTR Run(PageSetupProbe& dialog, DialogScript script, const std::function<void()>& then = {}) {
-    const OdDbObjectId current = db->currentLayoutId();
-    EXPECT_TRUE(dialog.SetPlotSettings(&current, nullptr));
-    user.expectDialog(std::move(script));
-    if (then) then();
-    const INT_PTR result = dialog.DoModal();
-    user.finish();
-    return result;
+    return RunDialog(dialog, std::move(script), nullptr, nullptr, then);
   }
 
   // The questions of one kind the user was asked.
@@ -351,7 +333,7 @@ TEST_F(PageSetupStylesTest, NewRunsTheWizardAndAssignsOnlyANewTableTheUserConfir
     std::vector<std::wstring> items;
     std::wstring shown;
     Run(dialog, DialogScript::ForTemplate(kPageSetupTemplate)
-                    .act(L"pick New...", PickAction(kPlotStyleTable, L"New..."))
+                    .pick(kPlotStyleTable, L"New...")
                     .inspect([&](DialogRobot& r) {
                       items = r.items(kPlotStyleTable);
                       shown = r.text(kPlotStyleTable);
@@ -382,7 +364,7 @@ TEST_F(PageSetupStylesTest, WithoutThePlotStyleSubsystemNewAndEditTellTheUser) {
   const std::vector<std::wstring> before = StoredTables();
   PageSetupProbe dialog;
   Run(dialog, DialogScript::ForTemplate(kPageSetupTemplate)
-                  .act(L"pick New...", PickAction(kPlotStyleTable, L"New..."))
+                  .pick(kPlotStyleTable, L"New...")
                   .inspect([&](DialogRobot& r) {
                     EXPECT_EQ(W(dialog.record().plotCurrentSheet), L"monochrome.ctb");
                     EXPECT_EQ(r.text(kPlotStyleTable), L"monochrome.ctb");
@@ -407,7 +389,7 @@ TEST_F(PageSetupStylesTest, OpenCopiesTheChosenPcpFileIntoTheStyleFolderOnOkOnly
     bool copiedWhileOpen = true;
     std::wstring shown;
     Run(dialog, DialogScript::ForTemplate(kPageSetupTemplate)
-                    .act(L"pick Open...", PickAction(kPlotStyleTable, L"Open..."))
+                    .pick(kPlotStyleTable, L"Open...")
                     .inspect([&](DialogRobot& r) {
                       copiedWhileOpen = fs::exists(target);
                       shown = r.text(kPlotStyleTable);
@@ -430,7 +412,7 @@ TEST_F(PageSetupStylesTest, OpenCopiesTheChosenPcpFileIntoTheStyleFolderOnOkOnly
 TEST_F(PageSetupStylesTest, OpenCancelledLeavesTheTable) {
   PageSetupProbe dialog;
   Run(dialog, DialogScript::ForTemplate(kPageSetupTemplate)
-                  .act(L"pick Open...", PickAction(kPlotStyleTable, L"Open..."))
+                  .pick(kPlotStyleTable, L"Open...")
                   .inspect([&](DialogRobot& r) {
                     EXPECT_EQ(W(dialog.record().plotCurrentSheet), L"monochrome.ctb");
                     EXPECT_EQ(r.text(kPlotStyleTable), L"monochrome.ctb");
@@ -474,7 +456,7 @@ TEST_F(PageSetupStylesTest, TheEditButtonOpensTheEditorOnTheFirstExistingFile) {
                     // The editor accepted: the list is filled again and keeps the table.
                     EXPECT_EQ(r.text(kPlotStyleTable), L"monochrome.ctb");
                   })
-                  .act(L"pick Open...", PickAction(kPlotStyleTable, L"Open..."))
+                  .pick(kPlotStyleTable, L"Open...")
                   // old.pcp is copied on OK: no file to edit yet.
                   .act(L"the edit button", [](DialogRobot& r) {
                     if (r.enabled(kEditStyleTable)) return r.click(kEditStyleTable);

@@ -60,17 +60,6 @@ class PaperDeviceTest : public PageSetupTest {
     std::ofstream(PlotterFolder() / vx::WideToUtf8(fileName)) << out.str();
   }
 
-  // A person's pick of a list entry whose handler selects another entry (the
-  // device list's actions end on "None"): the robot's pick would refuse it.
-  static vx::user::DialogScript::Action PickAction(int id, std::wstring item) {
-    return [id, item](vx::user::DialogRobot& r) {
-      if (SendMessageW(r.control(id), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                       reinterpret_cast<LPARAM>(item.c_str())) == CB_ERR)
-        return vx::user::RobotResult::Refused(L"no item " + item);
-      vx::win32::PickComboItem(r.control(id), item);
-      return vx::user::RobotResult{};
-    };
-  }
 
   // Sets the dialog on the current layout, lets `edit` change the working
   // record, and runs the script;
@@ -80,11 +69,7 @@ class PaperDeviceTest : public PageSetupTest {
     const OdDbObjectId current = db->currentLayoutId();
     EXPECT_TRUE(dialog.SetPlotSettings(&current, nullptr));
     if (edit) edit(dialog.record());
-    user.expectDialog(std::move(script));
-    if (questions) questions();
-    const INT_PTR result = dialog.DoModal();
-    user.finish();
-    return result;
+    return RunPrepared(dialog, std::move(script), questions);
   }
 };
 
