@@ -1,112 +1,36 @@
 // Reading and writing the binary dialog-template layouts.
 #include "win32/dialog_template.h"
 
-#include "base/Utf.h"
+#include "resource_bytes.h"
 
 namespace vx::win32 {
 namespace {
 
-class Writer {
- public:
-  void U16(unsigned value) {
-    m_out.push_back(static_cast<BYTE>(value & 0xFF));
-    m_out.push_back(static_cast<BYTE>((value >> 8) & 0xFF));
-  }
-  void U32(DWORD value) {
-    U16(value & 0xFFFF);
-    U16(value >> 16);
-  }
-  void S16(short value) { U16(static_cast<WORD>(value)); }
-  void Byte(BYTE value) { m_out.push_back(value); }
-  void Text(const std::wstring& text) {
-    for (char16_t unit : WideToUtf16(text)) U16(unit);
-    U16(0);
-  }
-  void Id(const TemplateId& id) {
-    if (!id.name.empty()) {
-      Text(id.name);
-    } else if (id.ordinal != 0) {
-      U16(0xFFFF);
-      U16(id.ordinal);
-    } else {
-      U16(0);
-    }
-  }
-  void AlignDword() {
-    while (m_out.size() % 4) m_out.push_back(0);
-  }
-  void Bytes(const std::vector<BYTE>& bytes) { m_out.insert(m_out.end(), bytes.begin(), bytes.end()); }
-  std::vector<BYTE> Take() { return std::move(m_out); }
+using detail::ResourceReader;
+using detail::ResourceWriter;
 
- private:
-  std::vector<BYTE> m_out;
-};
+// A name, an ordinal (0xFFFF then the number) or nothing (a 0 word).
+void WriteId(ResourceWriter& out, const TemplateId& id) {
+  if (!id.name.empty()) {
+    out.Text(id.name);
+  } else if (id.ordinal != 0) {
+    out.U16(0xFFFF);
+    out.U16(id.ordinal);
+  } else {
+    out.U16(0);
+  }
+}
 
-class Reader {
- public:
-  Reader(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
+bool ReadId(ResourceReader& in, TemplateId& id) {
+  id = TemplateId{};
+  WORD first = 0;
+  if (!in.Peek16(first)) return false;
+  if (first != 0 && first != 0xFFFF) return in.Text(id.name);
+  in.U16(first);
+  return first == 0 || in.U16(id.ordinal);
+}
 
-  bool U16(WORD& value) {
-    if (m_size - m_pos < 2) return false;
-    value = static_cast<WORD>(m_data[m_pos] | (m_data[m_pos + 1] << 8));
-    m_pos += 2;
-    return true;
-  }
-  bool U32(DWORD& value) {
-    WORD low = 0, high = 0;
-    if (!U16(low) || !U16(high)) return false;
-    value = low | (static_cast<DWORD>(high) << 16);
-    return true;
-  }
-  bool S16(short& value) {
-    WORD raw = 0;
-    if (!U16(raw)) return false;
-    value = static_cast<short>(raw);
-    return true;
-  }
-  bool Byte(BYTE& value) {
-    if (m_pos >= m_size) return false;
-    value = m_data[m_pos++];
-    return true;
-  }
-  bool Text(std::wstring& text) {
-    std::u16string units;
-    for (WORD unit = 0;;) {
-      if (!U16(unit)) return false;
-      if (unit == 0) break;
-      units += static_cast<char16_t>(unit);
-    }
-    text = Utf16ToWide(units);
-    return true;
-  }
-  bool Id(TemplateId& id) {
-    id = TemplateId{};
-    WORD first = 0;
-    if (!U16(first)) return false;
-    if (first == 0) return true;
-    if (first == 0xFFFF) return U16(id.ordinal);
-    m_pos -= 2;
-    return Text(id.name);
-  }
-  bool Bytes(size_t count, std::vector<BYTE>& out) {
-    if (m_size - m_pos < count) return false;
-    out.assign(m_data + m_pos, m_data + m_pos + count);
-    m_pos += count;
-    return true;
-  }
-  void AlignDword() {
-    // Alignment is relative to the template start, which resources keep
-    // DWORD-aligned.
-    while (m_pos % 4 && m_pos < m_size) ++m_pos;
-  }
-
- private:
-  const BYTE* m_data;
-  size_t m_size;
-  size_t m_pos = 0;
-};
-
-bool ReadItem(Reader& in, bool extended, DialogItemTemplate& item) {
+bool ReadItem(ResourceReader& in, bool extended, DialogItemTemplate& item) {
   in.AlignDword();
   if (extended) {
     if (!in.U32(item.helpId) || !in.U32(item.exStyle) || !in.U32(item.style)) return false;
@@ -121,7 +45,7 @@ bool ReadItem(Reader& in, bool extended, DialogItemTemplate& item) {
     if (!in.U16(id)) return false;
     item.id = id;
   }
-  if (!in.Id(item.windowClass) || !in.Id(item.title)) return false;
+  if (!ReadId(in, item.windowClass) || !ReadId(in, item.title)) return false;
   WORD extra = 0;
   if (!in.U16(extra)) return false;
   if (extra == 0) return true;
@@ -132,7 +56,7 @@ bool ReadItem(Reader& in, bool extended, DialogItemTemplate& item) {
 }  // namespace
 
 std::vector<BYTE> WriteDialogTemplate(const DialogTemplate& dialog) {
-  Writer out;
+  ResourceWriter out;
   const bool font = (dialog.style & DS_SETFONT) != 0;
   if (dialog.extended) {
     out.U16(1);
@@ -149,8 +73,8 @@ std::vector<BYTE> WriteDialogTemplate(const DialogTemplate& dialog) {
   out.S16(dialog.y);
   out.S16(dialog.cx);
   out.S16(dialog.cy);
-  out.Id(dialog.menu);
-  out.Id(dialog.windowClass);
+  WriteId(out, dialog.menu);
+  WriteId(out, dialog.windowClass);
   out.Text(dialog.title);
   if (font) {
     out.U16(dialog.pointSize);
@@ -177,8 +101,8 @@ std::vector<BYTE> WriteDialogTemplate(const DialogTemplate& dialog) {
     out.S16(item.cy);
     if (dialog.extended) out.U32(item.id);
     else out.U16(static_cast<WORD>(item.id));
-    out.Id(item.windowClass);
-    out.Id(item.title);
+    WriteId(out, item.windowClass);
+    WriteId(out, item.title);
     if (item.creationData.empty()) {
       out.U16(0);
     } else {
@@ -192,7 +116,7 @@ std::vector<BYTE> WriteDialogTemplate(const DialogTemplate& dialog) {
 bool ReadDialogTemplate(const void* data, size_t size, DialogTemplate& dialog) {
   dialog = DialogTemplate{};
   if (!data) return false;
-  Reader in(static_cast<const BYTE*>(data), size);
+  ResourceReader in(static_cast<const BYTE*>(data), size);
   WORD version = 0, signature = 0;
   if (!in.U16(version) || !in.U16(signature)) return false;
   dialog.extended = version == 1 && signature == 0xFFFF;
@@ -205,7 +129,7 @@ bool ReadDialogTemplate(const void* data, size_t size, DialogTemplate& dialog) {
   WORD count = 0;
   if (!in.U16(count) || !in.S16(dialog.x) || !in.S16(dialog.y) || !in.S16(dialog.cx) || !in.S16(dialog.cy))
     return false;
-  if (!in.Id(dialog.menu) || !in.Id(dialog.windowClass) || !in.Text(dialog.title)) return false;
+  if (!ReadId(in, dialog.menu) || !ReadId(in, dialog.windowClass) || !in.Text(dialog.title)) return false;
   if (dialog.style & DS_SETFONT) {
     if (!in.U16(dialog.pointSize)) return false;
     if (dialog.extended && (!in.U16(dialog.weight) || !in.Byte(dialog.italic) || !in.Byte(dialog.charset)))
