@@ -1,6 +1,7 @@
-// Reading (and writing back) a large ASCII DXF drawing. The drawing is made
-// by make_big_dxf.py beside this file when it is not there yet; its path is
-// $VX_BIG_DXF or /tmp/vx_big.dxf. Compare with bench/ezdxf_read_time.py.
+// Reading (and writing back) a large ASCII DXF drawing, and the number
+// parsing under it. The drawing is made by make_drawings.py beside this file
+// when it is not there yet; its path is $VX_BIG_DXF or
+// /tmp/vx-bench/drawing-500000.dxf. bench/compare.py sets it beside ezdxf.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,10 +18,11 @@ namespace {
 const std::string& bigDrawing() {
   static const std::string path = [] {
     const char* env = std::getenv("VX_BIG_DXF");
-    std::string p = env && *env ? env : "/tmp/vx_big.dxf";
+    std::string p = env && *env ? env : "/tmp/vx-bench/drawing-500000.dxf";
     if (!std::filesystem::exists(p)) {
-      std::string script = (std::filesystem::path(__FILE__).parent_path() / "make_big_dxf.py").string();
-      std::string command = "/usr/bin/python3 '" + script + "' '" + p + "'";
+      std::string script = (std::filesystem::path(__FILE__).parent_path() / "make_drawings.py").string();
+      std::string folder = std::filesystem::path(p).parent_path().string();
+      std::string command = "/usr/bin/python3 '" + script + "' '" + folder + "' 500000";
       std::fprintf(stderr, "writing %s ...\n", p.c_str());
       if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not run %s\n", command.c_str());
     }

@@ -20,7 +20,7 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& path, bool allowCP
     m_nextFailure = eOk;
     throw OdError(failure, path);
   }
-  std::string text = vx::sdk::readWholeFile(vx::WideToUtf8(path.view()));
+  vx::sdk::FileText text = vx::sdk::readWholeFile(vx::WideToUtf8(path.view()));
   OdDbDatabasePtr db = vx::sdk::DbAccess::newDatabase(this);
   vx::sdk::DatabaseImpl& impl = vx::sdk::DbAccess::impl(db);
   try {
@@ -36,7 +36,7 @@ OdDbDatabasePtr OdDbHostAppServices::createDatabase(bool defaultContents, OdDb::
   OdDbDatabasePtr db = vx::sdk::DbAccess::newDatabase(this);
   std::string text = defaultContents ? vx::sdk::newDrawingText(measurement == OdDb::kMetric)
                                      : vx::sdk::emptyDrawingText();
-  vx::sdk::readDxf(vx::sdk::DbAccess::impl(db), std::move(text), defaultContents);
+  vx::sdk::readDxf(vx::sdk::DbAccess::impl(db), vx::sdk::FileText(text), defaultContents);
   return db;
 }
 

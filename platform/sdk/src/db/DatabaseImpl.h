@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "db/DbStub.h"
+#include "db/FileText.h"
 #include "sdk/OdString.h"
 #include "sdk/ResBuf.h"
 
@@ -73,7 +74,7 @@ struct DatabaseImpl {
   OdDbHostAppServices* services = nullptr;
   OdString filename;
 
-  std::string text;  // what was read; objects refer to ranges of it
+  FileText text;  // what was read; objects refer to ranges of it
   std::string eol = "\n";
   int version = 1027;  // the number of $ACADVER: 1015 is R2000
   bool utf8 = true;

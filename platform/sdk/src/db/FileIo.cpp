@@ -20,36 +20,34 @@ OdString describe(const std::string& path, int error) {
 
 }  // namespace
 
-std::string readWholeFile(const std::string& path) {
+FileText readWholeFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     int error = errno;
     throw OdError(error == ENOENT || error == ENOTDIR ? eFileNotFound : eCantOpenFile, describe(path, error));
   }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-    ::close(fd);
     throw OdError(eCantOpenFile, describe(path, error));
   }
-  std::string data;
-  data.resize(static_cast<size_t>(info.st_size));
-  size_t done = 0;
+  FileText text;
+  // A byte more than the file, so that its end shows without a read into a
+  // full buffer.
+  text.room(static_cast<size_t>(info.st_size) + 1);
   while (true) {
-    if (done == data.size()) data.resize(data.size() + 65536);  // the file grew
-    ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+    char* into = text.room(text.roomSize() ? 1 : 65536);  // more when the file grew
+    ssize_t n = ::read(fd, into, text.roomSize());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int error = errno;
-      ::close(fd);
-      throw OdError(eCantOpenFile, describe(path, error));
-    }
+    if (n < 0) throw OdError(eCantOpenFile, describe(path, errno));
     if (n == 0) break;
-    done += static_cast<size_t>(n);
+    text.append(static_cast<size_t>(n));
   }
-  ::close(fd);
-  data.resize(done);
-  return data;
+  return text;
 }
 
 void replaceFile(const std::string& path, std::string_view data) {

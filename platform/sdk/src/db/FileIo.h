@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "db/FileText.h"
+
 namespace vx::sdk {
 
 // Throws OdError: eFileNotFound when path does not exist, eCantOpenFile when
 // it cannot be read (a folder, no permission).
-std::string readWholeFile(const std::string& path);
+FileText readWholeFile(const std::string& path);
 // Writes data to a temporary file beside path, then renames it over path, so
 // that path is either the old file or the whole new one. An existing file's
 // permissions are kept. Throws OdError(eCantOpenFile or eFileWriteError).

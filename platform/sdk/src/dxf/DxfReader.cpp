@@ -105,15 +105,15 @@ class Reader : public DxfReadContext {
 };
 
 void Reader::read() {
-  const std::string& text = m_db.text;
+  const std::string_view text = m_db.text;
   // A binary DXF opens with a 22-byte sentinel: a maker's word, " Binary DXF",
   // CR LF, SUB and NUL.
-  if (text.substr(0, 32).find(" Binary DXF\r\n\x1a") != std::string::npos)
+  if (text.substr(0, 32).find(" Binary DXF\r\n\x1a") != std::string_view::npos)
     throw OdError(eInvalidFileVersion, L"binary DXF is not read, only ASCII DXF");
   if (text.size() >= 6 && text[0] == 'A' && text[1] == 'C' && text[2] >= '0' && text[2] <= '9')
     throw OdError(eInvalidFileVersion, wide(text.substr(0, 6)) + L" is a binary DWG file; only DXF is read");
   size_t newline = text.find('\n');
-  if (newline != std::string::npos && newline > 0 && text[newline - 1] == '\r') m_db.eol = "\r\n";
+  if (newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r') m_db.eol = "\r\n";
 
   if (!advance()) throw OdError(eBadDxfSequence, L"the file is empty");
   std::uint32_t lastEnd = 0;
@@ -444,7 +444,7 @@ void Reader::checkDrawing() {
 
 }  // namespace
 
-void readDxf(DatabaseImpl& db, std::string text, bool requireDrawing) {
+void readDxf(DatabaseImpl& db, FileText text, bool requireDrawing) {
   if (text.size() >= 0xFFFFFFF0u) throw OdError(eInvalidInput, L"the file is larger than 4 GB");
   db.text = std::move(text);
   // About one object per hundred bytes of text; handles run up from 1.

@@ -1,7 +1,9 @@
 #include "dxf/DxfValue.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace vx::sdk {
 
@@ -20,32 +22,141 @@ std::string_view trim(std::string_view text) {
 
 namespace {
 
-// Plain decimals ("-12.375") with at most 15 digits: the digits as an
-// integer divided by a power of ten are both exact, so the quotient is the
-// correctly rounded value. Anything else goes to from_chars.
-bool parseSimpleDecimal(std::string_view text, double& value) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+using u128 = unsigned __int128;
+
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaxPower = 22;  // the largest power of ten a double holds exactly
+
+constexpr std::uint64_t power5(int n) {
+  std::uint64_t p = 1;
+  while (n-- > 0) p *= 5;
+  return p;
+}
+
+// Compares a * 2^ea with b * 2^eb exactly, for a and b above zero.
+int compareScaled(u128 a, int ea, u128 b, int eb) {
+  // x * 2^d with x > 0 is at least 2^128, beyond any other side, when the
+  // shift would push bits out.
+  auto overflows = [](u128 x, int d) { return d >= 128 || (d > 0 && (x >> (128 - d)) != 0); };
+  if (ea >= eb) {
+    if (overflows(a, ea - eb)) return 1;
+    a <<= ea - eb;
+  } else {
+    if (overflows(b, eb - ea)) return -1;
+    b <<= eb - ea;
+  }
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
+// The exact value digits * 10^exp10 against c * 2^e2, for c < 2^56.
+int compareDecimal(std::uint64_t digits, int exp10, std::uint64_t c, int e2) {
+  // 10^n = 5^n * 2^n; the fives go to the side they multiply.
+  if (exp10 >= 0) return compareScaled(u128(digits) * power5(exp10), exp10, c, e2);
+  return compareScaled(digits, 0, u128(c) * power5(-exp10), e2 - exp10);
+}
+
+// Confirms or moves a guess at digits * 10^exp10 that is a unit or two in
+// the last place off, by exact comparisons with the points halfway to its
+// neighbours.
+double settle(std::uint64_t digits, int exp10, double guess) {
+  // The guess is positive and normal (at least 1e-22, below 1e42): its bits
+  // are the exponent and the 52 bits after the leading one, and the next
+  // double either way is the bits plus or minus one.
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(guess);
+  for (int step = 0; step < 8; ++step) {
+    const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int e2 = static_cast<int>(bits >> 52) - 1075;  // guess = m * 2^e2
+    // Halfway to the next double up is (2m + 1) * 2^(e2 - 1); down, it is
+    // (2m - 1) * 2^(e2 - 1), or (4m - 1) * 2^(e2 - 2) at a power of two.
+    const int up = compareDecimal(digits, exp10, 2 * m + 1, e2 - 1);
+    const int down = m == (std::uint64_t(1) << 52) ? compareDecimal(digits, exp10, 4 * m - 1, e2 - 2)
+                                                    : compareDecimal(digits, exp10, 2 * m - 1, e2 - 1);
+    const bool even = (m & 1) == 0;
+    if (up > 0 || (up == 0 && !even)) {
+      ++bits;
+    } else if (down < 0 || (down == 0 && !even)) {
+      --bits;
+    } else {
+      break;
+    }
+  }
+  return std::bit_cast<double>(bits);
+}
+
+// digits * 10^exp10 rounded to the nearest double (ties to even), as
+// from_chars gives it, for digits < 10^19 and |exp10| <= 22.
+double nearestDouble(std::uint64_t digits, int exp10) {
+  if (digits == 0) return 0;
+  const double hi = static_cast<double>(digits);
+  const double power = kPowers[exp10 >= 0 ? exp10 : -exp10];
+  // Both exact up to 2^53: one rounding, so the quotient or product is it.
+  if (digits <= (std::uint64_t(1) << 53)) return exp10 >= 0 ? hi * power : hi / power;
+  if (exp10 >= 0) return settle(digits, exp10, hi * power);
+  // digits = hi + lo exactly; the quotient q leaves hi - q * power exactly
+  // (fma), so the distance d from q to the true value is known to a few
+  // units in its last place. Only when it lies near half a unit of q is the
+  // exact comparison needed.
+  const double q = hi / power;
+  const double lo = static_cast<double>(static_cast<std::int64_t>(digits - static_cast<std::uint64_t>(hi)));
+  const double d = (std::fma(-q, power, hi) + lo) / power;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(q);
+  const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+  const double half = std::bit_cast<double>(((bits >> 52) - 53) << 52);  // half a unit in the last place of q
+  const double margin = half * 0x1p-20, distance = std::fabs(d);
+  // Below a power of two the units are half as large: settle those.
+  if (fraction == 0) return settle(digits, exp10, q);
+  if (distance < half - margin) return q;
+  // One unit off, and the neighbour and its own halfway points within the
+  // binade: the neighbour is the answer.
+  if (distance > half + margin && distance < 3 * half - margin && fraction > 1 &&
+      fraction < (std::uint64_t(1) << 52) - 1)
+    return std::bit_cast<double>(d > 0 ? bits + 1 : bits - 1);
+  return settle(digits, exp10, q);
+}
+
+// Decimals with an optional exponent ("-12.375", "4417.934871233232",
+// "1e-05") of up to 19 significant digits and a scale within 10^+-22 are
+// read here in one pass; false hands anything else to from_chars.
+bool parseDecimal(std::string_view text, double& value) {
   const char* p = text.data();
   const char* end = p + text.size();
   bool negative = *p == '-';
   if (negative) ++p;
   std::uint64_t digits = 0;
-  int count = 0, fraction = -1;
+  int significant = 0, count = 0, scale = 0;
+  bool point = false;
   for (; p < end; ++p) {
     unsigned d = static_cast<unsigned>(*p - '0');
     if (d < 10) {
-      digits = digits * 10 + d;
-      if (++count > 15) return false;
-      if (fraction >= 0) ++fraction;
-    } else if (*p == '.' && fraction < 0) {
-      fraction = 0;
+      ++count;
+      if (digits != 0 || d != 0) {
+        if (++significant > 19) return false;
+        digits = digits * 10 + d;
+      }
+      if (point) --scale;
+    } else if (*p == '.' && !point) {
+      point = true;
     } else {
-      return false;
+      break;
     }
   }
   if (count == 0) return false;
-  double result = static_cast<double>(digits);
-  if (fraction > 0) result /= kPowers[fraction];
+  if (p < end) {
+    if ((*p | 0x20) != 'e' || ++p == end) return false;
+    bool minus = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    if (p == end) return false;
+    int exponent = 0;
+    for (; p < end; ++p) {
+      unsigned d = static_cast<unsigned>(*p - '0');
+      if (d >= 10 || exponent > 1000) return false;
+      exponent = exponent * 10 + static_cast<int>(d);
+    }
+    scale += minus ? -exponent : exponent;
+  }
+  if (digits != 0 && (scale < -kMaxPower || scale > kMaxPower)) return false;
+  double result = nearestDouble(digits, scale);
   value = negative ? -result : result;
   return true;
 }
@@ -55,7 +166,7 @@ bool parseSimpleDecimal(std::string_view text, double& value) {
 bool parseDouble(std::string_view text, double& value) {
   text = trim(text);
   if (text.empty()) return false;
-  if (parseSimpleDecimal(text, value)) return true;
+  if (parseDecimal(text, value)) return true;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && ptr == text.data() + text.size();
 }

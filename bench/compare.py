@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""Reads and plots the benchmark drawings with mivo and with ezdxf side by
+side, in one run, and prints a table of medians and peak memory:
+
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build build/release -j4
+    /usr/bin/python3 bench/compare.py [--folder DIR] [--runs N] [--ref-runs N]
+
+The drawings are written into the folder first when they are not there
+(bench/make_drawings.py; default $VX_BENCH_DIR or /tmp/vx-bench). Every
+figure is a whole process (wall time, peak resident memory from wait4)
+except the in-process rows: dxf_read_bench and ezdxf's own clock around
+readfile. The reference side needs python3-ezdxf and python3-matplotlib.
+"""
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import make_drawings  # noqa: E402
+
+PYTHON = "/usr/bin/python3"
+
+READ_CHILD = """
+import sys, time, ezdxf
+start = time.perf_counter()
+doc = ezdxf.readfile(sys.argv[1])
+print("inproc", time.perf_counter() - start, len(doc.modelspace()))
+"""
+
+PLOT_CHILD = """
+import sys, time, ezdxf
+from ezdxf.addons.drawing import matplotlib as backend
+start = time.perf_counter()
+doc = ezdxf.readfile(sys.argv[1])
+backend.qsave(doc.modelspace(), sys.argv[2])
+print("inproc", time.perf_counter() - start)
+"""
+
+
+class Sample:
+    def __init__(self, seconds, peak_kib, output):
+        self.seconds, self.peak_kib, self.output = seconds, peak_kib, output
+
+
+def run_once(command, env=None):
+    start = time.perf_counter()
+    proc = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
+    output = proc.stdout.read().decode(errors="replace")
+    _, status, usage = os.wait4(proc.pid, 0)
+    seconds = time.perf_counter() - start
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    if proc.returncode != 0:
+        sys.exit(f"{' '.join(command)} failed ({proc.returncode}):\n{output[-2000:]}")
+    return Sample(seconds, usage.ru_maxrss, output)
+
+
+class Result:
+    def __init__(self, samples):
+        self.samples = samples
+        self.seconds = statistics.median(s.seconds for s in samples)
+        self.peak_mib = max(s.peak_kib for s in samples) / 1024
+
+    def inproc(self):
+        values = [float(line.split()[1]) for s in self.samples for line in s.output.splitlines()
+                  if line.startswith("inproc ")]
+        return statistics.median(values) if values else None
+
+
+def measure(command, runs, env=None):
+    return Result([run_once(command, env) for _ in range(runs)])
+
+
+def mivo_env(folder):
+    env = dict(os.environ)
+    env["XDG_CONFIG_HOME"] = os.path.join(folder, "config")  # keeps the user's settings out of it
+    return env
+
+
+def script(folder, name, text):
+    path = os.path.join(folder, name)
+    with open(path, "w") as f:
+        f.write(text)
+    return path
+
+
+def fmt_time(seconds):
+    return "" if seconds is None else (f"{seconds * 1000:.0f} ms" if seconds < 1 else f"{seconds:.2f} s")
+
+
+def fmt_run(result):
+    return "" if result is None else f"{fmt_time(result.seconds)}, {result.peak_mib:.0f} MiB"
+
+
+def ratio(slow, fast):
+    return f"{slow / fast:.0f}x" if slow and fast else ""
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--folder", default=os.environ.get("VX_BENCH_DIR", "/tmp/vx-bench"))
+    parser.add_argument("--build", default=os.path.join(HERE, "..", "build", "release"))
+    parser.add_argument("--runs", type=int, default=5, help="runs of each mivo measurement")
+    parser.add_argument("--ref-runs", type=int, default=1, help="runs of each ezdxf measurement")
+    parser.add_argument("--no-reference", action="store_true", help="measure mivo only")
+    args = parser.parse_args()
+
+    counts = [20_000, 100_000, 500_000]
+    folder = os.path.abspath(args.folder)
+    make_drawings.main([folder] + [str(c) for c in counts])
+    mivo = os.path.join(args.build, "bin", "mivo")
+    read_bench = os.path.join(args.build, "bin", "dxf_read_bench")
+    env = mivo_env(folder)
+    big = make_drawings.drawing_path(folder, counts[-1])
+    big_mb = os.path.getsize(big) / 1e6
+    reference = not args.no_reference
+    quit_script = script(folder, "quit.txt", "QUIT\n")
+
+    rows = []
+    # Reading the big drawing, whole process.
+    mine = measure([mivo, big, "--script", quit_script], args.runs, env)
+    ref = measure([PYTHON, "-c", READ_CHILD, big], args.ref_runs) if reference else None
+    rows.append((f"read {counts[-1]:,} entities, {big_mb:.1f} MB DXF (mivo with a QUIT script)",
+                 fmt_run(mine), "ezdxf readfile: " + fmt_run(ref) if ref else "",
+                 ratio(ref and ref.seconds, mine.seconds)))
+    peak_vs_file = mine.peak_mib * 1048576 / os.path.getsize(big)
+
+    # The same read in process.
+    inproc = None
+    if os.path.exists(read_bench):
+        out = run_once([read_bench, "--benchmark_filter=^BM_ReadDxf/", "--benchmark_format=json"],
+                       dict(os.environ, VX_BIG_DXF=big)).output
+        report = json.loads(out[out.index("{"):])
+        inproc = statistics.median(b["real_time"] for b in report["benchmarks"]) / 1000
+    rows.append(("the same read in process (dxf_read_bench)", fmt_time(inproc),
+                 "ezdxf in process: " + fmt_time(ref.inproc()) if ref else "",
+                 ratio(ref and ref.inproc(), inproc)))
+
+    floor = measure(["wc", "-l", big], args.runs)
+    rows.append(("the floor: wc -l on the same file", "", fmt_time(floor.seconds),
+                 f"mivo is {mine.seconds / floor.seconds:.0f}x the floor"))
+
+    # EXPORT of model space to PDF.
+    per_entity = {}
+    for count in counts:
+        drawing = make_drawings.drawing_path(folder, count)
+        pdf = os.path.join(folder, f"export-{count}.pdf")
+        export = script(folder, f"export-{count}.txt", f"EXPORT\nPDF\n\n{pdf}\nQUIT\n")
+        mine = measure([mivo, drawing, "--script", export], args.runs, env)
+        per_entity[count] = mine.seconds / count
+        ref = None
+        if reference and count == counts[0]:
+            ref = measure([PYTHON, "-c", PLOT_CHILD, drawing, os.path.join(folder, f"ezdxf-{count}.pdf")],
+                          args.ref_runs)
+        rows.append((f"EXPORT model space of {count:,} entities to PDF", fmt_run(mine),
+                     "ezdxf drawing add-on + matplotlib PDF: " + fmt_run(ref) if ref else "",
+                     ratio(ref and ref.seconds, mine.seconds)))
+    growth = ", ".join(f"{c:,}: {per_entity[c] * 1e6:.1f} us" for c in counts)
+    rows.append(("EXPORT time per entity", growth, "",
+                 f"{max(per_entity.values()) / min(per_entity.values()):.2f}x from smallest to largest"))
+    rows.append(("peak memory of the read against the file size", f"{peak_vs_file:.2f}x", "", ""))
+
+    print(f"\n{len(counts)} drawings in {folder}; mivo medians of {args.runs} runs, ezdxf of {args.ref_runs}\n")
+    print("| work | this project | reference | ratio |")
+    print("|---|---|---|---|")
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+
+
+if __name__ == "__main__":
+    main()
