@@ -12,33 +12,6 @@
 
 namespace {
 
-// The record of a layout's own plot settings, as the host fills it.
-PlotLayoutEx recordOf(OdDbDatabase* db, const OdString& name) {
-  PlotLayoutEx r;
-  r.layoutId = db->findLayoutNamed(name);
-  OdSmartPtr<OdDbLayout> layout = OdDbLayout::cast(r.layoutId.safeOpenObject().get());
-  r.layoutName = name;
-  r.plotmodelType = layout->modelType();
-  r.plotCfgName = layout->getPlotCfgName();
-  r.plotpaperDesc = layout->getCanonicalMediaName();
-  r.plotViewName = layout->getPlotViewName();
-  layout->getPlotPaperSize(r.plotpaperWidth, r.plotpaperHeight);
-  layout->getPlotPaperMargins(r.plotPaperMarginsxmin, r.plotPaperMarginsymin, r.plotPaperMarginsxmax,
-                              r.plotPaperMarginsymax);
-  layout->getPlotOrigin(r.plotOrginX, r.plotOrginY);
-  layout->getPlotWindowArea(r.plotWindowAreaxmin, r.plotWindowAreaymin, r.plotWindowAreaxmax, r.plotWindowAreaymax);
-  layout->getCustomPrintScale(r.plotnumerator, r.plotdenominator);
-  layout->getStdScale(r.plostdScale);
-  r.plotUseStandard = layout->useStandardScale();
-  r.plotstdScaleType = layout->stdScaleType();
-  r.plotPaperUnits = layout->plotPaperUnits();
-  r.plotRotation = layout->plotRotation();
-  r.plotArea = layout->plotType();
-  r.plotCentered = layout->plotCentered();
-  r.plotprintLineweights = layout->printLineweights();
-  return r;
-}
-
 class LayoutsFixtureTest : public vx::test::VpltTest {
  protected:
   OdDbDatabasePtr db = oddbHostApplicationServices()->readFile(VX_TEST_DATA_DIR "/layouts.dxf");
@@ -61,7 +34,7 @@ TEST_F(LayoutsFixtureTest, PlotWindowsOfTheFixtureLayouts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlotLayoutEx record = recordOf(db.get(), c.layout);
+    PlotLayoutEx record = vx::test::recordOf(db.get(), c.layout);
     if (c.area >= 0) record.plotArea = c.area;
     record.plotViewName = c.view;
     OdGePoint2d ll, ur;
@@ -80,7 +53,7 @@ TEST_F(LayoutsFixtureTest, EveryLayoutPlotsToAPageOfItsPaper) {
   };
   for (const Case& c : {Case{L"Plan A3", 420, 297}, Case{L"Detail A4", 297, 210}, Case{L"Layout1", 0, 0}}) {
     SCOPED_TRACE(vx::WideToUtf8(c.layout));
-    PlotLayoutEx record = recordOf(db.get(), c.layout);
+    PlotLayoutEx record = vx::test::recordOf(db.get(), c.layout);
     record.plotCfgName = L"$:PDF 1.0";
     OdString file = (temp.wide("sheet.pdf")).c_str();
     VxPlPlotJobResult result = vxplPlotLayout(record, db.get(), 1, true, file);

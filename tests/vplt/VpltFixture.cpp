@@ -157,6 +157,32 @@ PlotLayoutEx modelRecord(OdDbDatabase* db, const OdString& device) {
   return r;
 }
 
+PlotLayoutEx recordOf(OdDbDatabase* db, const OdString& name) {
+  PlotLayoutEx r;
+  r.layoutId = db->findLayoutNamed(name);
+  OdSmartPtr<OdDbLayout> layout = OdDbLayout::cast(r.layoutId.safeOpenObject().get());
+  r.layoutName = name;
+  r.plotmodelType = layout->modelType();
+  r.plotCfgName = layout->getPlotCfgName();
+  r.plotpaperDesc = layout->getCanonicalMediaName();
+  r.plotViewName = layout->getPlotViewName();
+  layout->getPlotPaperSize(r.plotpaperWidth, r.plotpaperHeight);
+  layout->getPlotPaperMargins(r.plotPaperMarginsxmin, r.plotPaperMarginsymin, r.plotPaperMarginsxmax,
+                              r.plotPaperMarginsymax);
+  layout->getPlotOrigin(r.plotOrginX, r.plotOrginY);
+  layout->getPlotWindowArea(r.plotWindowAreaxmin, r.plotWindowAreaymin, r.plotWindowAreaxmax, r.plotWindowAreaymax);
+  layout->getCustomPrintScale(r.plotnumerator, r.plotdenominator);
+  layout->getStdScale(r.plostdScale);
+  r.plotUseStandard = layout->useStandardScale();
+  r.plotstdScaleType = layout->stdScaleType();
+  r.plotPaperUnits = layout->plotPaperUnits();
+  r.plotRotation = layout->plotRotation();
+  r.plotArea = layout->plotType();
+  r.plotCentered = layout->plotCentered();
+  r.plotprintLineweights = layout->printLineweights();
+  return r;
+}
+
 PlotLayoutEx layoutRecord(OdDbDatabase* db, const OdString& device) {
   PlotLayoutEx r;
   r.layoutId = paperLayoutId(db);

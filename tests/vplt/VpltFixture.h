@@ -42,6 +42,8 @@ PlotLayoutEx modelRecord(OdDbDatabase* db, const OdString& device);
 // A record for Layout1 of db: ISO A3 landscape (420 x 297, margins 5 mm),
 // layout area, 1:1, origin 0.
 PlotLayoutEx layoutRecord(OdDbDatabase* db, const OdString& device);
+// The record of a layout's own plot settings, as the host fills it.
+PlotLayoutEx recordOf(OdDbDatabase* db, const OdString& name);
 
 // Runs a shell command; its standard output, and its exit status in status.
 std::string runCommand(const std::string& command, int* status = nullptr);

@@ -18,25 +18,45 @@ CairoCanvas::CairoCanvas(cairo_t* cr, double deviceScale, double pageHeight, dou
   cairo_select_font_face(m_cr, kPlotFontFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 }
 
+// Gathered polylines are stroked here, and only here. Every operation that
+// is not a gathered stroke (paint, clip, text, and any fill or image added
+// later) reaches the context through drawing(), which calls this first, and
+// so does the document through CairoPage at the page's end: the strokes keep
+// their place in the drawing order. Within one path, strokes that overlap
+// are covered once, so only the anti-aliasing where they cross differs from
+// stroking them one by one.
+void CairoCanvas::flush() {
+  if (!m_gathered) return;
+  m_gathered = false;
+  cairo_stroke(m_cr);
+}
+
 void CairoCanvas::clearPage() {
+  cairo_t* cr = drawing();
   // Painting covers every pixel, also the last row and column that the
   // page's size in millimetres covers only in part.
-  cairo_save(m_cr);
-  cairo_reset_clip(m_cr);
-  cairo_set_source_rgb(m_cr, 1, 1, 1);
-  cairo_paint(m_cr);
-  cairo_restore(m_cr);
+  cairo_save(cr);
+  cairo_reset_clip(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 void CairoCanvas::setClip(const PageRect& rect) {
-  cairo_reset_clip(m_cr);
-  cairo_rectangle(m_cr, dx(rect.x0), dy(rect.y1), rect.width() * m_scale, rect.height() * m_scale);
-  cairo_clip(m_cr);
+  cairo_t* cr = drawing();
+  cairo_reset_clip(cr);
+  cairo_rectangle(cr, dx(rect.x0), dy(rect.y1), rect.width() * m_scale, rect.height() * m_scale);
+  cairo_clip(cr);
 }
 
 void CairoCanvas::setPen(const Rgb& colour, double width) {
-  cairo_set_source_rgb(m_cr, colour.r, colour.g, colour.b);
-  cairo_set_line_width(m_cr, std::max(width * m_scale, m_minLineWidth));
+  double lineWidth = std::max(width * m_scale, m_minLineWidth);
+  if (colour.r == m_pen.r && colour.g == m_pen.g && colour.b == m_pen.b && lineWidth == m_lineWidth) return;
+  cairo_t* cr = drawing();
+  m_pen = colour;
+  m_lineWidth = lineWidth;
+  cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+  cairo_set_line_width(cr, lineWidth);
 }
 
 void CairoCanvas::polyline(const std::vector<PagePoint>& points, bool closed) {
@@ -44,19 +64,20 @@ void CairoCanvas::polyline(const std::vector<PagePoint>& points, bool closed) {
   cairo_move_to(m_cr, dx(points[0].x), dy(points[0].y));
   for (size_t i = 1; i < points.size(); ++i) cairo_line_to(m_cr, dx(points[i].x), dy(points[i].y));
   if (closed) cairo_close_path(m_cr);
-  cairo_stroke(m_cr);
+  m_gathered = true;
 }
 
 void CairoCanvas::text(const PagePoint& position, double height, double angle, const OdString& text) {
   if (text.isEmpty() || !(height > 0)) return;
   std::string utf8 = vx::WideToUtf8(text.c_str());
-  cairo_save(m_cr);
-  cairo_move_to(m_cr, dx(position.x), dy(position.y));
-  cairo_rotate(m_cr, -angle);
-  cairo_set_font_size(m_cr, height * m_scale / kCapHeightPerEm);
-  cairo_show_text(m_cr, utf8.c_str());
-  cairo_new_path(m_cr);
-  cairo_restore(m_cr);
+  cairo_t* cr = drawing();
+  cairo_save(cr);
+  cairo_move_to(cr, dx(position.x), dy(position.y));
+  cairo_rotate(cr, -angle);
+  cairo_set_font_size(cr, height * m_scale / kCapHeightPerEm);
+  cairo_show_text(cr, utf8.c_str());
+  cairo_new_path(cr);
+  cairo_restore(cr);
 }
 
 CairoCanvas* CairoPage::open(cairo_surface_t* surface, double deviceScale, double pageHeight, double minLineWidth) {
@@ -67,8 +88,19 @@ CairoCanvas* CairoPage::open(cairo_surface_t* surface, double deviceScale, doubl
 }
 
 CairoCanvas* CairoPage::newCanvas(double deviceScale, double pageHeight, double minLineWidth) {
+  if (m_canvas) m_canvas->flush();
   m_canvas = std::make_unique<CairoCanvas>(m_cr, deviceScale, pageHeight, minLineWidth);
   return m_canvas.get();
+}
+
+cairo_surface_t* CairoPage::surface() const {
+  if (m_canvas) m_canvas->flush();
+  return m_surface;
+}
+
+cairo_t* CairoPage::context() const {
+  if (m_canvas) m_canvas->flush();
+  return m_cr;
 }
 
 void CairoPage::close() {

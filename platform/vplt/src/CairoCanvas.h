@@ -1,5 +1,7 @@
 #pragma once
 // A canvas over a cairo context, for the PDF, PostScript and image surfaces.
+// The polylines of one pen are gathered into one path and stroked together:
+// cairo's cost per stroke, not per segment, is what large drawings pay.
 #include <cairo.h>
 
 #include <memory>
@@ -21,8 +23,17 @@ class CairoCanvas : public Canvas {
   void setPen(const Rgb& colour, double width) override;
   void polyline(const std::vector<PagePoint>& points, bool closed) override;
   void text(const PagePoint& position, double height, double angle, const OdString& text) override;
+  // Strokes the polylines gathered so far.
+  void flush();
 
  private:
+  // The context for any drawing that is not a gathered stroke: the strokes
+  // before it are drawn first, so that what comes later lies on top.
+  cairo_t* drawing() {
+    flush();
+    return m_cr;
+  }
+
   double dx(double x) const { return x * m_scale; }
   double dy(double y) const { return (m_pageHeight - y) * m_scale; }
 
@@ -30,6 +41,9 @@ class CairoCanvas : public Canvas {
   double m_scale;
   double m_pageHeight;
   double m_minLineWidth;
+  Rgb m_pen{-1, -1, -1};  // none yet
+  double m_lineWidth = -1;
+  bool m_gathered = false;  // the path holds polylines not yet stroked
 };
 
 // A surface, its context and the canvas over them, released together.
@@ -46,8 +60,10 @@ class CairoPage {
   // A new canvas on the open surface, for its next page.
   CairoCanvas* newCanvas(double deviceScale, double pageHeight, double minLineWidth = 0);
   void close();
-  cairo_surface_t* surface() const { return m_surface; }
-  cairo_t* context() const { return m_cr; }
+  // The surface and context with every stroke of the canvas drawn, for the
+  // page's end and whatever else the document does to them.
+  cairo_surface_t* surface() const;
+  cairo_t* context() const;
 
  private:
   cairo_surface_t* m_surface = nullptr;
