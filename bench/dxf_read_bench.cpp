@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/Utf.h"
 #include "sdk/DbBlockTableRecord.h"
+#include "dxf/DxfValue.h"
 #include "sdk/DbHostAppServices.h"
 
 namespace {
@@ -54,6 +57,32 @@ void BM_WriteUnchangedDxf(benchmark::State& state) {
                           static_cast<int64_t>(std::filesystem::file_size(bigDrawing())));
 }
 BENCHMARK(BM_WriteUnchangedDxf)->Unit(benchmark::kMillisecond);
+
+// Real numbers as drawings hold them: state.range(0) is 0 for short ones
+// ("12.5"), 1 for the 16-17 digit ones other programs write.
+void BM_ParseDouble(benchmark::State& state) {
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> coordinate(-10000, 10000);
+  std::vector<std::string> texts;
+  char buffer[32];
+  for (int i = 0; i < 4096; ++i) {
+    double value = coordinate(rng);
+    if (state.range(0) == 0) std::snprintf(buffer, sizeof buffer, "%.1f", value);
+    else std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    texts.emplace_back(buffer);
+  }
+  double sum = 0;
+  for (auto _ : state) {
+    for (const std::string& text : texts) {
+      double value;
+      vx::sdk::parseDouble(text, value);
+      sum += value;
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(texts.size()));
+}
+BENCHMARK(BM_ParseDouble)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -1,18 +1,40 @@
 #include "dxf/DxfScanner.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "sdk/OdResult.h"
 
 namespace vx::sdk {
 
-// Lines are short (a few bytes), so plain loops beat library calls here.
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the word scan reads the lowest byte first");
+
+// Lines are short (a few bytes): a word at a time finds the line end sooner
+// than a library call returns.
+const char* findNewline(const char* p, const char* end) {
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    // Bytes of x are zero where the word has '\n'; the lowest such byte
+    // shows as the lowest high bit of (x - 0x0101...) & ~x & 0x8080...
+    const std::uint64_t x = word ^ 0x0A0A0A0A0A0A0A0Au;
+    const std::uint64_t found = (x - 0x0101010101010101u) & ~x & 0x8080808080808080u;
+    if (found) return p + std::countr_zero(found) / 8;
+  }
+  while (p < end && *p != '\n') ++p;
+  return p;
+}
+
+}  // namespace
+
 bool DxfScanner::readLine(std::string_view& line) {
   if (m_pos >= m_end) return false;
   const char* start = m_text.data() + m_pos;
   const char* end = m_text.data() + m_end;
-  const char* p = start;
-  while (p < end && *p != '\n') ++p;
+  const char* p = findNewline(start, end);
   std::uint32_t length = static_cast<std::uint32_t>(p - start);
   m_pos += length + (p < end ? 1 : 0);
   if (length > 0 && start[length - 1] == '\r') --length;

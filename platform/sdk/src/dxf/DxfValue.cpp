@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace vx::sdk {
 
@@ -86,7 +87,7 @@ double settle(std::uint64_t digits, int exp10, double guess) {
 
 // digits * 10^exp10 rounded to the nearest double (ties to even), as
 // from_chars gives it, for digits < 10^19 and |exp10| <= 22.
-double nearestDouble(std::uint64_t digits, int exp10) {
+[[gnu::always_inline]] inline double nearestDouble(std::uint64_t digits, int exp10) {
   if (digits == 0) return 0;
   const double hi = static_cast<double>(digits);
   const double power = kPowers[exp10 >= 0 ? exp10 : -exp10];
@@ -115,6 +116,37 @@ double nearestDouble(std::uint64_t digits, int exp10) {
   return settle(digits, exp10, q);
 }
 
+// Eight digit characters at p as their number; false when one is not a
+// digit. The digits are combined in pairs, fours, then eights by multiplying
+// the lanes of one word.
+[[gnu::always_inline]] inline bool eightDigits(const char* p, std::uint64_t& value) {
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  const std::uint64_t d = word - 0x3030303030303030u;
+  if (((word + 0x4646464646464646u) | d) & 0x8080808080808080u) return false;
+  const std::uint64_t pairs = d * 10 + (d >> 8);
+  value = ((pairs & 0x000000FF000000FFu) * (100 + (1000000ull << 32)) +
+           ((pairs >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32))) >>
+          32;
+  return true;
+}
+
+// Digits from p on into digits, which has `significant` of them already;
+// false with more than 19 in all.
+[[gnu::always_inline]] inline bool readDigits(const char*& p, const char* end, std::uint64_t& digits, int& significant) {
+  std::uint64_t eight;
+  while (end - p >= 8 && significant <= 11 && eightDigits(p, eight)) {
+    digits = digits * 100000000u + eight;
+    significant += 8;
+    p += 8;
+  }
+  for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p) {
+    if (++significant > 19) return false;
+    digits = digits * 10 + static_cast<unsigned>(*p - '0');
+  }
+  return true;
+}
+
 // Decimals with an optional exponent ("-12.375", "4417.934871233232",
 // "1e-05") of up to 19 significant digits and a scale within 10^+-22 are
 // read here in one pass; false hands anything else to from_chars.
@@ -123,25 +155,23 @@ bool parseDecimal(std::string_view text, double& value) {
   const char* end = p + text.size();
   bool negative = *p == '-';
   if (negative) ++p;
+  const char* first = p;
+  while (p < end && *p == '0') ++p;  // leading zeros are not significant
   std::uint64_t digits = 0;
-  int significant = 0, count = 0, scale = 0;
-  bool point = false;
-  for (; p < end; ++p) {
-    unsigned d = static_cast<unsigned>(*p - '0');
-    if (d < 10) {
-      ++count;
-      if (digits != 0 || d != 0) {
-        if (++significant > 19) return false;
-        digits = digits * 10 + d;
-      }
-      if (point) --scale;
-    } else if (*p == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
+  int significant = 0, scale = 0;
+  if (!readDigits(p, end, digits, significant)) return false;
+  bool any = p > first;
+  if (p < end && *p == '.') {
+    const char* fraction = ++p;
+    if (significant == 0)
+      while (p < end && *p == '0') ++p;
+    scale = -static_cast<int>(p - fraction);
+    const char* more = p;
+    if (!readDigits(p, end, digits, significant)) return false;
+    scale -= static_cast<int>(p - more);
+    any |= p > fraction;
   }
-  if (count == 0) return false;
+  if (!any) return false;
   if (p < end) {
     if ((*p | 0x20) != 'e' || ++p == end) return false;
     bool minus = *p == '-';
