@@ -5,7 +5,8 @@
 // a table assigned to all layouts, a visual style or render preset that the
 // shade plot choice needs and a .pcp file chosen with "Open..." are kept in
 // m_pending and written by ApplyPendingStyleChanges, which SavePlotSettings
-// calls before it writes the record. Cancel leaves both as they were.
+// calls before it writes the record; when any step of the save fails, every
+// change it made is taken back. Cancel leaves both as they were.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include "mfc/file_dialog.h"
 #include "pagesetup/PageSetupDlg.h"
 #include "pagesetup/RecalcPlotLayout.h"
+#include "pagesetup/SaveRollback.h"
 #include "plotstyle/PlotStyleDialogs.h"
 #include "sdk/DbDatabase.h"
 #include "sdk/DbDictionary.h"
@@ -107,6 +109,15 @@ OdDbObjectId FindVisualStyle(OdDbDatabase* db, const OdString& name) {
   if (!db || name.isEmpty()) return OdDbObjectId();
   OdDbDictionaryPtr styles = OdDbDictionary::cast(db->getVisualStyleDictionaryId(false).openObject().get());
   return styles.isNull() ? OdDbObjectId() : styles->getAt(name);
+}
+
+// Erases an object the save created when the save is rolled back.
+void EraseOnRollback(SaveRollback* rollback, const OdDbObjectId& id) {
+  if (!rollback || id.isNull()) return;
+  rollback->Add([id] {
+    OdDbObjectPtr object = id.openObject(OdDb::kForWrite);
+    if (!object.isNull()) object->erase();
+  });
 }
 
 // A new UUID in string form; false when it cannot be made or formatted.
@@ -261,12 +272,32 @@ int CVxPlotPageSetupDlg::OpenPcpFile(CString& name) {
   return 1;
 }
 
-BOOL CVxPlotPageSetupDlg::CopyPcpToStyleFolder(const CString& sourcePath) {
+BOOL CVxPlotPageSetupDlg::CopyPcpToStyleFolder(const CString& sourcePath, SaveRollback* rollback) {
   const OdString folder = PlotStyleFolder();
   if (folder.isEmpty()) return FALSE;
   const OdString target = JoinPath(folder, FileNamePart(Text(sourcePath)));
   if (SameText(target, Text(sourcePath))) return TRUE;
-  return CopyFileW(sourcePath, target.c_str(), FALSE);
+  if (!rollback) return CopyFileW(sourcePath, target.c_str(), FALSE);
+  // A file the copy replaces waits in the temporary folder until the save
+  // is decided.
+  OdString backup;
+  if (PathFileExistsW(target.c_str())) {
+    wchar_t temp[MAX_PATH] = {};
+    OdString key;
+    if (!GetTempPathW(MAX_PATH, temp) || !NewUuidText(key)) return FALSE;
+    backup = JoinPath(temp, OdString(L"pcp-") + key + L".bak");
+    if (!CopyFileW(target.c_str(), backup.c_str(), FALSE)) return FALSE;
+  }
+  const BOOL copied = CopyFileW(sourcePath, target.c_str(), FALSE);
+  auto undo = [target, backup] {
+    if (backup.isEmpty()) DeleteFileW(target.c_str());
+    else CopyFileW(backup.c_str(), target.c_str(), FALSE);
+  };
+  auto tidy = [backup] {
+    if (!backup.isEmpty()) DeleteFileW(backup.c_str());
+  };
+  rollback->Add(undo, tidy);
+  return copied;
 }
 
 // Nothing in this system reads a .pcp file, and applying the legacy settings
@@ -274,7 +305,7 @@ BOOL CVxPlotPageSetupDlg::CopyPcpToStyleFolder(const CString& sourcePath) {
 // record: a .pcp entry is taken as a plain table name.
 bool CVxPlotPageSetupDlg::ApplyPcpSettings(PlotLayout& /*record*/) { return false; }
 
-bool CVxPlotPageSetupDlg::AssignPlotStyleTableToAllLayouts(const OdString& name) {
+bool CVxPlotPageSetupDlg::AssignPlotStyleTableToAllLayouts(const OdString& name, SaveRollback* rollback) {
   VxPlotMivoService* mivo = GetPlotMivoService();
   OdDbPlotSettingsValidator* validator = oddbHostApplicationServices()->plotSettingsValidator();
   if (!mivo || !validator) return false;
@@ -287,6 +318,14 @@ bool CVxPlotPageSetupDlg::AssignPlotStyleTableToAllLayouts(const OdString& name)
     if (settings.isNull()) {
       allWritten = false;
       continue;
+    }
+    if (rollback) {
+      rollback->Add([id, table = settings->getCurrentStyleSheet(), styles = settings->plotPlotStyles()] {
+        OdDbPlotSettingsPtr layout = OdDbPlotSettings::cast(id.openObject(OdDb::kForWrite).get());
+        if (layout.isNull()) return;
+        layout->setCurrentStyleSheet(table);
+        layout->setPlotPlotStyles(styles);
+      });
     }
     settings->setPlotPlotStyles(true);
     if (validator->setCurrentStyleSheet(settings.get(), name) != eOk) allWritten = false;
@@ -535,7 +574,7 @@ void CVxPlotPageSetupDlg::SelectShadePlotEntry(int mode) {
   if (m_cbShadePlot.GetCurSel() != item) m_cbShadePlot.SetCurSel(item);
 }
 
-OdDbObjectId CVxPlotPageSetupDlg::FindOrCreateRenderPreset(const OdString& name) {
+OdDbObjectId CVxPlotPageSetupDlg::FindOrCreateRenderPreset(const OdString& name, SaveRollback* rollback) {
   const wchar_t* presetName = nullptr;
   for (const wchar_t* preset : kRenderPresetNames)
     if (SameText(name, preset)) presetName = preset;
@@ -556,11 +595,13 @@ OdDbObjectId CVxPlotPageSetupDlg::FindOrCreateRenderPreset(const OdString& name)
   if (!NewUuidText(key)) return OdDbObjectId();
   if (presets.isNull()) {
     presets = OdDbDictionary::createObject();
-    named->setAt(OdDbMentalRayRenderSettings::kDictionaryName, presets.get());
+    EraseOnRollback(rollback, named->setAt(OdDbMentalRayRenderSettings::kDictionaryName, presets.get()));
   }
   OdDbMentalRayRenderSettingsPtr preset = OdDbMentalRayRenderSettings::createObject();
   preset->setName(presetName);
-  return presets->setAt(key, preset.get());
+  const OdDbObjectId id = presets->setAt(key, preset.get());
+  EraseOnRollback(rollback, id);
+  return id;
 }
 
 // --- enabling by space, the DPI edit, OK ---
@@ -608,27 +649,31 @@ void CVxPlotPageSetupDlg::OnDpiKillFocus() {
   RefuseEdit(kDpi, message);
 }
 
-bool CVxPlotPageSetupDlg::ApplyPendingStyleChanges() {
-  // Files first: a copy that fails stops the save before the drawing changes.
+bool CVxPlotPageSetupDlg::ApplyPendingStyleChanges(PlotLayout& record, SaveRollback& rollback) {
   for (const OdString& source : m_pending.pcpCopies)
-    if (!CopyPcpToStyleFolder(CString(source.c_str()))) return false;
-  if (m_pending.assignToAllLayouts && !AssignPlotStyleTableToAllLayouts(m_pending.assignedTable)) return false;
+    if (!CopyPcpToStyleFolder(CString(source.c_str()), &rollback)) return false;
+  if (m_pending.assignToAllLayouts && !AssignPlotStyleTableToAllLayouts(m_pending.assignedTable, &rollback))
+    return false;
   OdDbDatabase* db = GetDatabase();
-  if (m_plotLayout.plotshadePlot == OdDbPlotSettings::kVisualStyle && m_pending.visualStyleChosen && db) {
+  if (record.plotshadePlot == OdDbPlotSettings::kVisualStyle && m_pending.visualStyleChosen && db) {
     OdDbObjectId id = FindVisualStyle(db, m_strVisualStyleName);
     if (id.isNull()) {
-      OdDbDictionaryPtr styles = OdDbDictionary::cast(db->getVisualStyleDictionaryId(true).openObject(OdDb::kForWrite).get());
+      const bool hadStyles = !db->getVisualStyleDictionaryId(false).isNull();
+      const OdDbObjectId stylesId = db->getVisualStyleDictionaryId(true);
+      if (!hadStyles) EraseOnRollback(&rollback, stylesId);
+      OdDbDictionaryPtr styles = OdDbDictionary::cast(stylesId.openObject(OdDb::kForWrite).get());
       if (styles.isNull()) return false;
       OdDbVisualStylePtr style = OdDbVisualStyle::createObject();
       style->setDescription(m_strVisualStyleName);
       id = styles->setAt(m_strVisualStyleName, style.get());
       if (id.isNull()) return false;
+      EraseOnRollback(&rollback, id);
     }
-    m_plotLayout.plotVisualStyleId = id;
+    record.plotVisualStyleId = id;
   }
   // The preset is only made sure of; the record does not refer to it.
-  if (m_plotLayout.plotshadePlot == OdDbPlotSettings::kRenderPreset && m_pending.renderPresetChosen &&
+  if (record.plotshadePlot == OdDbPlotSettings::kRenderPreset && m_pending.renderPresetChosen &&
       !m_pending.renderPreset.isEmpty())
-    FindOrCreateRenderPreset(m_pending.renderPreset);
+    FindOrCreateRenderPreset(m_pending.renderPreset, &rollback);
   return true;
 }

@@ -15,11 +15,14 @@
 #include "PageSetupFixture.h"
 #include "base/Utf.h"
 #include "host/folders.h"
+#include "host/startup.h"
 #include "host/sysvars.h"
 #include "plotstyle/PlotStyleDialogs.h"
 #include "sdk/DbDictionary.h"
+#include "sdk/DbHostAppServices.h"
 #include "sdk/DbMentalRayRenderSettings.h"
 #include "sdk/DbPlotSettings.h"
+#include "sdk/DbPlotSettingsValidator.h"
 #include "sdk/DbVisualStyle.h"
 #include "user/message_box_flags.h"
 #include "vplt/PlotConfigManager.h"
@@ -606,6 +609,58 @@ TEST_F(PageSetupStylesShadeTest, AVisualStyleEntryCreatesTheVisualStyleOnOkOnly)
     const PlotLayoutEx stored = StoredRecord(LayoutId(L"Model"));
     EXPECT_EQ(stored.plotshadePlot, 4);
     EXPECT_TRUE(stored.plotVisualStyleId == styles->getAt(L"Realistic"));
+  }
+}
+
+TEST_F(PageSetupStylesShadeTest, AFailedOkTakesBackWhatItWroteAndCancelStillWritesNothing) {
+  const struct {
+    const char* name;
+    std::function<void()> fail;
+  } cases[] = {
+      {"one layout's table",
+       [] { oddbHostApplicationServices()->plotSettingsValidator()->failNextCall(eInvalidInput); }},
+      {"the record", [] { vx::host::FailPlotHostCall(L"writePlotLayout", eInvalidInput); }},
+  };
+  const std::vector<std::wstring> before = StoredTables();
+  const PlotLayoutEx model = StoredRecord(LayoutId(L"Model"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    user.reset();
+    PageSetupProbe dialog;
+    std::vector<std::wstring> afterOk;
+    bool styleAfterOk = true;
+    const INT_PTR result =
+        Run(dialog,
+            DialogScript::ForTemplate(kPageSetupTemplate)
+                .pick(kPlotStyleTable, L"acad.ctb")
+                .pick(kShadePlot, L"Realistic")
+                .act(L"make the save fail",
+                     [&](DialogRobot&) {
+                       c.fail();
+                       return vx::user::RobotResult::Done();
+                     })
+                .click(kOk)
+                .inspect([&](DialogRobot& r) {
+                  EXPECT_FALSE(r.closed());
+                  afterOk = StoredTables();
+                  styleAfterOk = !VisualStyles().isNull() && VisualStyles()->has(L"Realistic");
+                  vx::host::FailPlotHostCall(L"writePlotLayout", eOk);
+                  oddbHostApplicationServices()->plotSettingsValidator()->reset();
+                })
+                .click(kCancel),
+            [&] {
+              user.expectMessageBox(kAssignQuestion, IDYES);
+              user.expectMessageBox(L"could not be saved", IDOK);
+            });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(afterOk, before);
+    EXPECT_FALSE(styleAfterOk);
+    EXPECT_EQ(StoredTables(), before);
+    EXPECT_TRUE(VisualStyles().isNull() || !VisualStyles()->has(L"Realistic"));
+    const PlotLayoutEx stored = StoredRecord(LayoutId(L"Model"));
+    EXPECT_EQ(stored.plotshadePlot, model.plotshadePlot);
+    EXPECT_EQ(W(stored.plotCurrentSheet), W(model.plotCurrentSheet));
+    EXPECT_EQ(stored.plotStyles, model.plotStyles);
   }
 }
 
