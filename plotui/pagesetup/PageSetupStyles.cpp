@@ -161,8 +161,14 @@ void CVxPlotPageSetupDlg::FillPlotStyleTableList() {
     }
   }
   // Files chosen with "Open..." are copied on OK; until then they are listed
-  // as if they were in the folder already.
-  for (const OdString& source : m_pending.pcpCopies) paths.append(JoinPath(PlotStyleFolder(), FileNamePart(source)));
+  // as if they were in the folder already, once: a copy of a name the folder
+  // holds will replace that file.
+  for (const OdString& source : m_pending.pcpCopies) {
+    const OdString name = FileNamePart(source);
+    bool replaces = false;
+    for (const OdString& path : paths) replaces = replaces || FileNamePart(path) == name;
+    if (!replaces) paths.append(JoinPath(PlotStyleFolder(), name));
+  }
 
   resbuf mode;
   const bool modeRead = vxedGetVar(L"PSTYLEMODE", &mode) == VXRT_NORM && mode.restype == VXRT_SHORT;
@@ -181,8 +187,6 @@ void CVxPlotPageSetupDlg::FillPlotStyleTableList() {
     const OdString file = FileNamePart(paths[k]);
     const OdString ext = Extension(file);
     if (!SameText(ext, extension) && !SameText(ext, L".pcp")) continue;
-    // A pending copy may name a file the folder holds already.
-    if (m_cbPlotStyleTable.FindStringExact(-1, file) != CB_ERR) continue;
     const int item = m_cbPlotStyleTable.AddString(file);
     m_cbPlotStyleTable.SetItemData(item, k + 1);
     if (SameText(file, tableName)) found = true;
@@ -201,8 +205,8 @@ void CVxPlotPageSetupDlg::FillPlotStyleTableList() {
   const int openItem = m_cbPlotStyleTable.AddString(UiText(206873, L"Open..."));
   m_cbPlotStyleTable.SetItemData(openItem, kStyleOpen);
 
-  const int selected = found ? m_cbPlotStyleTable.FindStringExact(-1, tableFile) : CB_ERR;
-  m_cbPlotStyleTable.SetCurSel(selected == CB_ERR ? 0 : selected);
+  // The first entry that begins with the table's name.
+  if (!found || m_cbPlotStyleTable.SelectString(-1, tableFile) == CB_ERR) m_cbPlotStyleTable.SetCurSel(0);
 }
 
 bool CVxPlotPageSetupDlg::ApplyPlotStyleTableSelection() {
@@ -211,7 +215,7 @@ bool CVxPlotPageSetupDlg::ApplyPlotStyleTableSelection() {
   if (selected < 0) return false;
   const DWORD_PTR data = m_cbPlotStyleTable.GetItemData(selected);
   OdString newName;
-  bool askAssign = false;
+  bool askAssign = false;  // a table entry asks even when it names the current table
   if (data == kStyleOpen) {
     CString chosen;
     if (OpenPcpFile(chosen) <= 0) {
@@ -228,7 +232,9 @@ bool CVxPlotPageSetupDlg::ApplyPlotStyleTableSelection() {
     }
     newName = Text(created);
     FillPlotStyleTableList();
-    askAssign = true;
+    // Every layout takes a new table only when it really changed and the
+    // user agreed, as for a table entry.
+    askAssign = newName != m_plotLayout.plotCurrentSheet;
   } else if (data == kStyleMissing) {
     newName = m_strMissingStyleTable;
     askAssign = true;
@@ -238,9 +244,8 @@ bool CVxPlotPageSetupDlg::ApplyPlotStyleTableSelection() {
     newName = Text(text);
     askAssign = true;
   }
-  // Every layout takes the table only when it really changed and the user
-  // agreed; the layouts are written on OK.
-  if (askAssign && !newName.isEmpty() && newName != m_plotLayout.plotCurrentSheet && m_plotLayout.plotmodelType &&
+  // The layouts are written on OK.
+  if (askAssign && !newName.isEmpty() && m_plotLayout.plotmodelType &&
       VxUiMessageBox(UiText(20779, L"Assign this plot style table to all layouts?"), UiText(20780, L"Question"),
                      MB_YESNO | MB_ICONQUESTION) == IDYES) {
     m_pending.assignToAllLayouts = true;
@@ -526,10 +531,9 @@ void CVxPlotPageSetupDlg::UpdateQualityControls() {
 
 void CVxPlotPageSetupDlg::SelectQualityEntry(int level) {
   if (!m_cbQuality.GetSafeHwnd()) return;
-  for (int i = 0; i < m_cbQuality.GetCount(); ++i) {
-    if (static_cast<int>(m_cbQuality.GetItemData(i)) != level) continue;
-    if (m_cbQuality.GetCurSel() != i) m_cbQuality.SetCurSel(i);
-    break;
+  if (level >= 0 && level <= kCustomLevel) {
+    const int item = m_cbQuality.FindString(-1, UiText(kQualityEntries[level].id, kQualityEntries[level].text));
+    if (item != CB_ERR && m_cbQuality.GetCurSel() != item) m_cbQuality.SetCurSel(item);
   }
   if (m_plotLayout.plotshadePlot == OdDbPlotSettings::kRenderPreset) {
     // The preset the quality stands for is made sure of on OK.
@@ -569,7 +573,7 @@ void CVxPlotPageSetupDlg::SelectShadePlotEntry(int mode) {
     }
     default: break;
   }
-  int item = text.IsEmpty() ? CB_ERR : m_cbShadePlot.FindStringExact(-1, text);
+  int item = text.IsEmpty() ? CB_ERR : m_cbShadePlot.FindString(-1, text);
   if (item == CB_ERR) item = 0;
   if (m_cbShadePlot.GetCurSel() != item) m_cbShadePlot.SetCurSel(item);
 }
