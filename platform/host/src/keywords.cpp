@@ -1,6 +1,5 @@
 #include "keywords.h"
 
-#include <cwctype>
 #include <sstream>
 
 #include "base/CaseFold.h"
@@ -14,7 +13,7 @@ std::wstring Lower(const std::wstring& text) { return vx::ToLowerString(text); }
 std::wstring Capitals(const std::wstring& keyword) {
   std::wstring out;
   for (wchar_t c : keyword)
-    if (std::iswupper(c)) out += c;
+    if (vx::ToLowerCase(c) != c) out += c;
   return out;
 }
 

@@ -1,6 +1,5 @@
 #include "host/sysvars.h"
 
-#include <cwctype>
 #include <limits>
 #include <map>
 #include <optional>

@@ -1,7 +1,5 @@
 #include "user/control_state.h"
 
-#include <cwctype>
-
 #include "base/CaseFold.h"
 #include "win32/windows.h"
 

@@ -1,6 +1,5 @@
 // The "Edit" class: typing, keys, the mouse and the clipboard.
 #include <algorithm>
-#include <cwctype>
 
 #include "base/CaseFold.h"
 #include "edit.h"
