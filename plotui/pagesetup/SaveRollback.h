@@ -15,7 +15,8 @@ class SaveRollback {
   SaveRollback() = default;
   SaveRollback(const SaveRollback&) = delete;
   SaveRollback& operator=(const SaveRollback&) = delete;
-  ~SaveRollback() { Commit(); }
+  // A save left without Commit (an exception on its way) is taken back.
+  ~SaveRollback() { Rollback(); }
 
   void Add(std::function<void()> undo, std::function<void()> cleanup = {}) {
     m_steps.push_back({std::move(undo), std::move(cleanup)});
