@@ -34,7 +34,7 @@ int ReadNumber(const wchar_t*& p) {
   return static_cast<int>(value);
 }
 
-// The glibc format of the spec with the given length modifier and
+// The glibc format of the conversion with the given length modifier and
 // conversion; width and precision are written out as numbers.
 std::wstring GlibcFormat(const Spec& spec, std::wstring_view length, wchar_t conversion) {
   std::wstring out = L"%" + spec.flags;
@@ -61,7 +61,7 @@ void Append(std::wstring& out, const std::wstring& format, T value) {
   }
 }
 
-// A text with the spec's width, precision and '-' flag.
+// A text with the conversion's width, precision and '-' flag.
 void AppendText(std::wstring& out, const Spec& spec, std::wstring_view text) {
   if (spec.precisionGiven && spec.precision >= 0 && static_cast<std::size_t>(spec.precision) < text.size())
     text = text.substr(0, static_cast<std::size_t>(spec.precision));
@@ -73,7 +73,7 @@ void AppendText(std::wstring& out, const Spec& spec, std::wstring_view text) {
   if (left) out.append(pad, L' ');
 }
 
-// Reads the spec after a '%'; false when the format ends inside it.
+// Reads the conversion after a '%'; false when the format ends inside it.
 bool ParseSpec(const wchar_t*& p, Spec& spec, va_list& args) {
   while (*p && std::wcschr(L"-+ #0", *p)) spec.flags += *p++;
   if (*p == L'*') {
