@@ -43,8 +43,35 @@ bool DxfScanner::readLine(std::string_view& line) {
   return true;
 }
 
+void DxfScanner::noValue(int code) const {
+  throw OdError(eBadDxfSequence, OdString().format(L"line %d: group %d has no value", m_line - 1, code));
+}
+
 bool DxfScanner::next(DxfGroup& group) {
   group.begin = m_pos;
+  // Most code lines are blanks, digits and the line end: read them in one go.
+  const char* p = m_text.data() + m_pos;
+  const char* end = m_text.data() + m_end;
+  while (p < end && *p == ' ') ++p;
+  const char* digits = p;
+  int code = 0;
+  while (p < end && static_cast<unsigned>(*p - '0') < 10 && p - digits < 4) code = code * 10 + (*p++ - '0');
+  if (p > digits && p < end && code <= 1071) {
+    if (*p == '\r' && end - p >= 2 && p[1] == '\n') ++p;
+    if (*p == '\n') {
+      m_pos = static_cast<std::uint32_t>(p + 1 - m_text.data());
+      ++m_line;
+      if (!readLine(group.value)) noValue(code);
+      group.code = code;
+      group.end = m_pos;
+      return true;
+    }
+  }
+  return nextInGeneral(group);
+}
+
+// Code lines of any other form: signs, tabs, blanks after the digits.
+bool DxfScanner::nextInGeneral(DxfGroup& group) {
   std::string_view codeLine;
   if (!readLine(codeLine)) return false;
   const char* p = codeLine.data();
@@ -63,9 +90,7 @@ bool DxfScanner::next(DxfGroup& group) {
                   OdString().format(L"line %d: \"%s\" is not a group code", m_line - 1,
                                     OdString(std::string(codeLine.substr(0, 40)).c_str()).c_str()));
   }
-  if (!readLine(group.value)) {
-    throw OdError(eBadDxfSequence, OdString().format(L"line %d: group %d has no value", m_line - 1, code));
-  }
+  if (!readLine(group.value)) noValue(code);
   group.code = code;
   group.end = m_pos;
   return true;

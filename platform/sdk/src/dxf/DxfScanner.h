@@ -28,6 +28,8 @@ class DxfScanner {
 
  private:
   bool readLine(std::string_view& line);
+  bool nextInGeneral(DxfGroup& group);
+  [[noreturn]] void noValue(int code) const;
   std::string_view m_text;
   std::uint32_t m_pos;
   std::uint32_t m_end;
