@@ -106,14 +106,19 @@ TEST(DbOpenMode, NullAndErasedIdsDoNotOpen) {
 }
 
 TEST(DbOpenMode, ObjectsOutliveTheirDatabaseSafely) {
-  OdDbLayoutPtr plan;
+  // The objects read share the database's blocks of memory: those go with
+  // the last object, whichever goes last.
+  OdDbLayoutPtr plan, detail;
   {
     OdDbDatabasePtr db = readFixture();
     plan = db->findLayoutNamed(L"Plan A3").safeOpenObject();
+    detail = db->findLayoutNamed(L"Detail A4").safeOpenObject();
   }
   EXPECT_EQ(plan->database(), nullptr);
   EXPECT_TRUE(plan->objectId().isNull());
   EXPECT_EQ(plan->getLayoutName(), L"Plan A3");
+  plan = nullptr;
+  EXPECT_EQ(detail->getLayoutName(), L"Detail A4");
 }
 
 }  // namespace

@@ -95,4 +95,17 @@ TEST(DxfValue, RandomNumbersReadAsFromCharsReadsThem) {
   }
 }
 
+TEST(DxfValue, ArbitraryTextOfNumberCharactersReadsAsFromCharsReadsIt) {
+  // Text of the characters numbers are made of, in any order and length:
+  // the parser accepts and refuses exactly what from_chars does.
+  std::mt19937_64 rng(1614);
+  const char alphabet[] = "0000111123456789..eE+- \t";
+  for (int i = 0; i < 300000; ++i) {
+    std::string text(rng() % 26, ' ');
+    for (char& c : text) c = alphabet[rng() % (sizeof alphabet - 1)];
+    expectSameAsFromChars(text);
+    if (HasFailure()) return;
+  }
+}
+
 }  // namespace

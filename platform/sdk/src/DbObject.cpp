@@ -1,6 +1,7 @@
 #include "sdk/DbObject.h"
 
 #include "db/DbAccess.h"
+#include "db/ObjectArena.h"
 #include "dxf/DxfXData.h"
 #include "sdk/DbDictionary.h"
 
@@ -9,6 +10,10 @@ using vx::sdk::DbAccess;
 OdDbObject::OdDbObject() = default;
 
 OdDbObject::~OdDbObject() = default;
+
+void* OdDbObject::operator new(std::size_t size) { return vx::sdk::ObjectArena::allocate(size); }
+
+void OdDbObject::operator delete(void* p, std::size_t size) noexcept { vx::sdk::ObjectArena::free(p, size); }
 
 void OdDbObject::release() const {
   if (dropRef()) {

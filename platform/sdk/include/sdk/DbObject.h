@@ -5,6 +5,7 @@
 // regenerates it. The open state lasts while any smart pointer obtained by
 // opening holds the object. An object made with createObject() and not yet
 // added to a database is always writable.
+#include <cstddef>
 #include <cstdint>
 
 #include "sdk/DbObjectId.h"
@@ -24,6 +25,9 @@ class OdDbObject : public OdRxObject {
  public:
   ~OdDbObject() override;
   void release() const override;
+  // Objects a database reads are allocated in blocks of the database's own.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   OdDbObjectId objectId() const;
   OdDbObjectId ownerId() const;

@@ -30,6 +30,7 @@ DatabaseImpl::~DatabaseImpl() {
     }
   });
   for (OdDbObject* object : held) object->release();
+  objectArena->disown();
 }
 
 OdDbStub* DatabaseImpl::find(std::uint64_t handle) const {

@@ -11,6 +11,7 @@
 
 #include "db/DbStub.h"
 #include "db/FileText.h"
+#include "db/ObjectArena.h"
 #include "sdk/OdString.h"
 #include "sdk/ResBuf.h"
 
@@ -88,6 +89,7 @@ struct DatabaseImpl {
   std::vector<OdDbStub*> objects;        // the OBJECTS section, then new objects
 
   StubArena arena;
+  ObjectArena* objectArena = ObjectArena::create();  // where the objects read are allocated
   // Handles are mostly small and dense: those below dense.size() are looked
   // up by index, the rest by hash.
   std::vector<OdDbStub*> dense;

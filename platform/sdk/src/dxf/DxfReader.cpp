@@ -449,6 +449,7 @@ void readDxf(DatabaseImpl& db, FileText text, bool requireDrawing) {
   db.text = std::move(text);
   // About one object per hundred bytes of text; handles run up from 1.
   db.expectHandles(std::max<size_t>(4096, db.text.size() / 64));
+  ObjectArena::Scope scope(db.objectArena);
   Reader reader(db, requireDrawing);
   reader.read();
 }
