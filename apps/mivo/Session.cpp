@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "CollectedPlot.h"
 #include "CommandTable.h"
 #include "HostCommands.h"
 #include "OutputFiles.h"
@@ -42,8 +43,7 @@ void PlotLastSettings(MivoPlotHost& host) {
   if (!ui) return;
   PlotLayoutEx record;
   ui->GetLastPlotSettings(&record);
-  host.plotPlotLayout(record, record.copies ? static_cast<int>(record.copies) : 1, record.plotToFile,
-                      record.plotFileName);
+  PlotCollectedRecord(host, record);
 }
 
 void RunPlotCommand(MivoPlotHost& host, int number, const std::wstring& name) {
