@@ -206,6 +206,9 @@ bool CVxPlotDlg::WriteLayoutSettings() {
 void CVxPlotDlg::OnApplyToLayout() {
   CWnd* apply = GetDlgItem(kApplyToLayout);
   if (!apply || !apply->IsWindowEnabled()) return;
+  // The keyboard stays in the dialog: the focus leaves the button it disables.
+  if (CWnd::GetFocus() == apply)
+    if (CWnd* ok = GetDlgItem(kOk)) GotoDlgCtrl(ok);
   apply->EnableWindow(FALSE);
   WriteLayoutSettings();
   if (VxPlotMivoService* mivo = GetPlotMivoService()) mivo->copyPlotLayout(m_plotLayout, m_layoutLayout);
