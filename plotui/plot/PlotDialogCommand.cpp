@@ -8,13 +8,15 @@
 #include "sdk/DbDatabase.h"
 
 int RunPlotDialogCommand(VxPlotUIServiceImp& service, bool settingsOnly) {
+  // Without a drawing there is no layout to plot: the dialog does not open.
+  VxDocument* document = vxDocManagerPtr()->curDocument();
+  OdDbDatabase* db = document ? document->database() : nullptr;
+  if (!db) return -1;
   CVxPlotDlg dialog(nullptr);
   const bool keepsPlot = !settingsOnly;
   dialog.m_nMode = settingsOnly || service.DialogMode() == plotdlg::kModeSettingsOnly ? plotdlg::kModeSettingsOnly
                                                                                      : plotdlg::kModePlot;
-  VxDocument* document = vxDocManagerPtr()->curDocument();
-  OdDbDatabase* db = document ? document->database() : nullptr;
-  const OdDbObjectId layoutId = db ? db->currentLayoutId() : OdDbObjectId();
+  const OdDbObjectId layoutId = db->currentLayoutId();
   dialog.SetPlotSettings(&layoutId, nullptr);
   const INT_PTR result = dialog.DoModal();
   VxPlotMivoService* mivo = GetPlotMivoService();

@@ -5,5 +5,5 @@
 // name) for the host to collect; command 11 only applies the settings.
 class VxPlotUIServiceImp;
 
-// The dialog's DoModal value (IDOK, IDCANCEL or -1).
+// The dialog's DoModal value (IDOK, IDCANCEL or -1); -1 without a drawing.
 int RunPlotDialogCommand(VxPlotUIServiceImp& service, bool settingsOnly);
