@@ -444,9 +444,7 @@ void CVxPlotPageSetupDlg::OnPreview() {
     m_plotLayout.plotStampOn = mark.LoadSettings(true, true) == 5100;
   }
   BeginEditorCommand();
-  MivoPlotHost* host = FindPlotHost();
-  auto* preview =
-      host ? dynamic_cast<MivoPlotPreviewService*>(host->getService(MivoPlotPreviewService::kName)) : nullptr;
+  auto* preview = FindRegisteredService<MivoPlotPreviewService>();
   if (!preview) {
     CompleteEditorCommand(true);
     return;

@@ -274,8 +274,7 @@ namespace {
 // The plot stamp settings dialog, as the UI service runs it. The host result
 // code; -5002 when this build has no stamp settings dialog (after saying so).
 int RunStampSettingsDialog() {
-  MivoPlotHost* host = FindPlotHost();
-  auto* ui = host ? dynamic_cast<VxPlotUIService*>(host->getService(VxPlotUIService::kName)) : nullptr;
+  auto* ui = FindRegisteredService<VxPlotUIService>();
   const int result = ui ? ui->Execute(2) : -1;
   if (result == -1) {
     TellNotAvailable(207806, L"The plot stamp settings are not available in this version.");

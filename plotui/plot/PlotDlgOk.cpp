@@ -88,7 +88,8 @@ void CVxPlotDlg::OnOK() {
 
   m_plotLayout.plotInBackground = IsItemChecked(kBackground);
   StoreDialogState();
-  // The job report tray item joins here with the job log.
+  // The job report's tray item is made here once the job log is part of the
+  // module.
 
   m_bPlotToFile = (IsItemChecked(kPlotToFile) || m_pc3File.isFilePort()) ? 1 : 0;
   m_bOkStopped = 0;
@@ -250,9 +251,7 @@ void CVxPlotDlg::OnPreview() {
   BeginEditorCommand();
   VxPlotMivoService* mivo = GetPlotMivoService();
   if (mivo) mivo->preparePreview(m_plotLayout);
-  MivoPlotHost* host = FindPlotHost();
-  auto* preview =
-      host ? dynamic_cast<MivoPlotPreviewService*>(host->getService(MivoPlotPreviewService::kName)) : nullptr;
+  auto* preview = FindRegisteredService<MivoPlotPreviewService>();
   if (!preview) {
     CompleteEditorCommand(true);
     return;

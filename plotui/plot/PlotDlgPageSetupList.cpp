@@ -113,8 +113,7 @@ void CVxPlotDlg::RunPageSetupImport() {
   int fileDialogs = 1;
   if (system && system->getVarInt(L"FILEDIA", fileDialogs, true) != VXRT_NORM) fileDialogs = 1;
   if (system) system->setVarInt(L"FILEDIA", 1, true);
-  MivoPlotHost* host = FindPlotHost();
-  auto* ui = host ? dynamic_cast<VxPlotUIService*>(host->getService(VxPlotUIService::kName)) : nullptr;
+  auto* ui = FindRegisteredService<VxPlotUIService>();
   if (!ui || ui->Execute(15) == -1)
     TellNotAvailable(207807, L"Importing page setups is not available in this version.");
   if (system) system->setVarInt(L"FILEDIA", fileDialogs, true);

@@ -16,12 +16,11 @@ namespace {
 using namespace plotdlg;
 using vx::test::PlotDialogTest;
 using vx::test::PlotProbe;
+using vx::test::PlotScript;
+using vx::test::W;
 using vx::user::DialogRobot;
 using vx::user::DialogScript;
 
-std::wstring W(const OdString& text) { return text.c_str(); }
-
-DialogScript PlotScript() { return DialogScript::ForTemplate(pagesetup::kPlotTemplate); }
 DialogScript AddScript() { return DialogScript::ForTemplate(addpagesetup::kTemplate); }
 
 class AddPageSetupTest : public PlotDialogTest {
@@ -78,8 +77,11 @@ TEST_F(AddPageSetupTest, RefusesEmptyNamesAndNamesWithRefusedCharacters) {
     const INT_PTR result = dialog.DoModal();
     user.finish();
     EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL);
-    if (c.accepted) EXPECT_EQ(std::wstring(dialog.m_strName), c.kept);
-    else EXPECT_TRUE(stillOpen);
+    if (c.accepted) {
+      EXPECT_EQ(std::wstring(dialog.m_strName), c.kept);
+    } else {
+      EXPECT_TRUE(stillOpen);
+    }
   }
 }
 

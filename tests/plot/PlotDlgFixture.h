@@ -10,6 +10,11 @@
 
 namespace vx::test {
 
+inline std::wstring W(const OdString& text) { return text.c_str(); }
+inline vx::user::DialogScript PlotScript() {
+  return vx::user::DialogScript::ForTemplate(pagesetup::kPlotTemplate);
+}
+
 class PlotProbe : public CVxPlotDlg {
  public:
   PlotProbe() : CVxPlotDlg(nullptr) {}

@@ -24,12 +24,11 @@ namespace {
 using namespace plotdlg;
 using vx::test::PlotDialogTest;
 using vx::test::PlotProbe;
+using vx::test::PlotScript;
+using vx::test::W;
 using vx::user::DialogRobot;
 using vx::user::DialogScript;
 
-std::wstring W(const OdString& text) { return text.c_str(); }
-
-DialogScript PlotScript() { return DialogScript::ForTemplate(pagesetup::kPlotTemplate); }
 
 constexpr const wchar_t* kFileDialog = L"浏览打印文件";
 
@@ -204,10 +203,6 @@ TEST_F(PlotDlgOkTest, SettingsOnlyAppliesTheSettingsAndPlotsNothing) {
 }
 
 TEST_F(PlotDlgOkTest, ApplyToLayoutNamesThePageSetupChosenInTheList) {
-  struct Step {
-    const wchar_t* entry;
-    std::wstring stored;
-  };
   PlotProbe dialog;
   std::wstring afterFirst, afterNone;
   bool disabledAfterApply = false;
@@ -358,7 +353,9 @@ TEST_F(PlotDlgOkTest, PreviewShowsTheDialogAgainAndItsPlotRunsOk) {
     EXPECT_EQ(preview->allowPlot, 1);
     EXPECT_TRUE(preview->hiddenDuringPreview);
     EXPECT_EQ(preview->layoutName, L"Plan A3");
-    if (c.previewResult == kClosed) EXPECT_TRUE(visibleAfter);
+    if (c.previewResult == kClosed) {
+      EXPECT_TRUE(visibleAfter);
+    }
     bool held = false;
     Collected(&held);
     EXPECT_EQ(held, c.held);

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "PlotDlgFixture.h"
+#include "frame/HostServices.h"
 #include "frame/PreviousPlotSettings.h"
+#include "host/plot_system_service.h"
+#include "host/result_codes.h"
 #include "sdk/DbPlotSettings.h"
 
 namespace {
@@ -15,13 +18,12 @@ namespace {
 using namespace plotdlg;
 using vx::test::PlotDialogTest;
 using vx::test::PlotProbe;
+using vx::test::PlotScript;
+using vx::test::W;
 using vx::user::DialogRobot;
 using vx::user::DialogScript;
 using Items = std::vector<std::wstring>;
 
-std::wstring W(const OdString& text) { return text.c_str(); }
-
-DialogScript PlotScript() { return DialogScript::ForTemplate(pagesetup::kPlotTemplate); }
 
 class PlotDlgTest : public PlotDialogTest {
  protected:
@@ -205,7 +207,10 @@ TEST_F(PlotDlgTest, OptionsPanelFoldsAwayAndBack) {
   };
   auto alt = [&](wchar_t key) {
     return [&, key](DialogRobot& r) {
-      MSG message{r.dialog(), WM_SYSCHAR, static_cast<WPARAM>(key), 0};
+      MSG message{};
+      message.hwnd = r.dialog();
+      message.message = WM_SYSCHAR;
+      message.wParam = static_cast<WPARAM>(key);
       EXPECT_TRUE(dialog.PreTranslateMessage(&message));
     };
   };
@@ -267,6 +272,34 @@ TEST_F(PlotDlgTest, StampSettingsButtonShowsWithTheStampAndSaysWhenTheSettingsDi
   EXPECT_FALSE(shownAtStart);
   EXPECT_TRUE(shownWhenOn);
   EXPECT_FALSE(shownWhenOff);
+}
+
+TEST_F(PlotDlgTest, ImportEntrySetsFileDialogsOnForTheImportAndRebuildsTheList) {
+  ASSERT_EQ(GetPlotSystemService()->setVarInt(L"FILEDIA", 0, true), VXRT_NORM);
+  PlotProbe dialog;
+  Items after;
+  RunPlot(dialog,
+          PlotScript()
+              .pick(kPageSetupList, L"输入...")
+              .inspect([&](DialogRobot& r) { after = r.items(kPageSetupList); })
+              .cancel(),
+          [&] { user.expectMessageBox(L"Importing page setups is not available", IDOK); });
+  EXPECT_EQ(after.size(), 6u);
+  int fileDialogs = -1;
+  GetPlotSystemService()->getVarInt(L"FILEDIA", fileDialogs, true);
+  EXPECT_EQ(fileDialogs, 0);
+}
+
+TEST_F(PlotDlgTest, TheFoldedPanelIsRememberedByAnOk) {
+  user.expectDialog(PlotScript().pick(pagesetup::kDevice, kPdf).click(kMoreLess).ok());
+  user.expectFileDialog(L"浏览打印文件", PlotFile("folded.pdf"));
+  ASSERT_EQ(service->Execute(0), IDOK);
+  user.finish();
+  PlotProbe dialog;
+  bool panelShown = true;
+  RunPlot(dialog, PlotScript().inspect([&](DialogRobot& r) { panelShown = r.visible(kPanelRightFrame); }).cancel());
+  EXPECT_TRUE(dialog.collapsed());
+  EXPECT_FALSE(panelShown);
 }
 
 }  // namespace
