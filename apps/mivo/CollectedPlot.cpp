@@ -37,13 +37,13 @@ OdString DeviceOutputFileName(const std::wstring& folder, const OdString& drawin
   return OdString(name.c_str());
 }
 
-bool PlotCollectedRecord(MivoPlotHost& host, const PlotLayoutEx& record) {
-  const int copies = record.copies ? static_cast<int>(record.copies) : 1;
-  bool toFile = record.plotToFile && !record.plotFileName.isEmpty();
-  OdString target = toFile ? record.plotFileName : OdString();
+OdResult PlotRecordWithEngine(MivoPlotHost& engineHost, const PlotLayoutEx& record, int copies, bool toFile,
+                              const OdString& fileName, OdString* written) {
+  OdString target = toFile ? fileName : OdString();
+  toFile = toFile && !target.isEmpty();
   if (!toFile) {
     // The device's own output: a file-port configuration writes a file in
-    // the current folder; any other port is the host's to refuse.
+    // the current folder; any other port is the engine's to refuse.
     VxPlPlotInfo info;
     info.setLayout(record.layoutId);
     info.setPlotLayout(&record);
@@ -54,12 +54,17 @@ bool PlotCollectedRecord(MivoPlotHost& host, const PlotLayoutEx& record) {
       toFile = true;
     }
   }
-  const OdResult result = host.plotPlotLayout(record, copies, toFile, target);
+  const OdResult result = engineHost.plotPlotLayout(record, copies > 0 ? copies : 1, toFile, target);
   if (result != eOk) {
     vxutPrintf(L"\nNothing was plotted.\n");
-    return false;
+    return result;
   }
   if (toFile) vxutPrintf(L"\nPlotted \"%s\" to %s.\n", record.layoutName.c_str(), target.c_str());
   else vxutPrintf(L"\nPlotted \"%s\".\n", record.layoutName.c_str());
-  return true;
+  if (written) *written = toFile ? target : OdString();
+  return eOk;
+}
+
+bool PlotCollectedRecord(MivoPlotHost& host, const PlotLayoutEx& record) {
+  return host.plotPlotLayout(record, static_cast<int>(record.copies), record.plotToFile, record.plotFileName) == eOk;
 }

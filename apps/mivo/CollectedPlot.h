@@ -1,18 +1,27 @@
 #pragma once
-// What the host does with a plot the module hands over to it (the Plot
-// dialog's OK, the command-line plot, Plot chosen in a preview): one record
-// plotted with the plot engine, and the command line told what was written.
+// What mivo does with a plot handed to it (the Plot dialog's OK, the
+// command-line plot, Plot chosen in a preview, EXPORT): the record plotted
+// with the plot engine, and the command line told what was written.
 #include <string>
 
+#include "sdk/OdResult.h"
 #include "sdk/OdString.h"
 
 class MivoPlotHost;
 struct PlotLayoutEx;
 
-// Plots the record through the host's plot object: to the record's plot file
-// when it plots to a file, else to its configuration's own output, a file
-// "<drawing>-<layout>.<ext>" in the current folder for a file-port device.
-// One file whatever the copies. True when the plot was written.
+// Plots the record through `engineHost` (the platform's plot object, which
+// runs the plot engine): to `fileName` when `toFile` names one, else to the
+// configuration's own output - for a file-port device a file
+// "<drawing>-<layout>.<ext>" in the current folder. One file whatever the
+// copies. Prints the file written, or that nothing was plotted; `written`
+// gets the file.
+OdResult PlotRecordWithEngine(MivoPlotHost& engineHost, const PlotLayoutEx& record, int copies, bool toFile,
+                              const OdString& fileName, OdString* written = nullptr);
+
+// The record collected from the UI service after a Plot dialog OK, plotted
+// through mivo's plot object `host` with its copies, plot-to-file flag and
+// file name. True when the plot was written.
 bool PlotCollectedRecord(MivoPlotHost& host, const PlotLayoutEx& record);
 
 // The file a device's own output goes to: "<folder>/<drawing>-<layout>.<ext>"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CollectedPlot.h"
+
 #include "frame/PlotLayout.h"
 #include "win32/paths.h"
 
@@ -23,7 +25,9 @@ OdResult OutputFiles::runPlotJob(VxPlPlotEngine* engine) {
 }
 
 OdResult OutputFiles::plotPlotLayout(const PlotLayoutEx& record, int copies, bool toFile, const OdString& fileName) {
-  const OdResult result = ForwardingPlotHost::plotPlotLayout(record, copies, toFile, fileName);
-  if (result == eOk && toFile) Add(fileName.c_str());
+  if (!forwarded()) return eNullObjectPointer;
+  OdString written;
+  const OdResult result = PlotRecordWithEngine(*forwarded(), record, copies, toFile, fileName, &written);
+  if (result == eOk) Add(written.c_str());
   return result;
 }

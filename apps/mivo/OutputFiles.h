@@ -1,7 +1,8 @@
 #pragma once
 // The files a run writes: plot files, through the host's plot object, and
-// drawings the user saves. Stands in front of the host's plot object to see
-// the plots that reach it.
+// drawings the user saves. Stands in front of the host's plot object: every
+// plot that reaches it is plotted with PlotRecordWithEngine and its file
+// noted.
 #include <string>
 #include <vector>
 

@@ -277,7 +277,7 @@ int RunStampSettingsDialog() {
   auto* ui = FindRegisteredService<VxPlotUIService>();
   const int result = ui ? ui->Execute(2) : -1;
   if (result == -1) {
-    TellNotAvailable(207806, L"The plot stamp settings are not available in this version.");
+    TellNotAvailable(207825, L"The plot stamp settings are not available in this build.");
     return VXRT_CANCEL;
   }
   return result;

@@ -3,6 +3,7 @@
 // stored options, the command-line echo of the plotted area, and Preview.
 #include <cmath>
 
+#include "frame/FileProbe.h"
 #include "frame/HiddenMessageState.h"
 #include "frame/HostServices.h"
 #include "frame/PlotDialogOptions.h"
@@ -132,17 +133,20 @@ bool CVxPlotDlg::ChoosePlotFile() {
   g_bFirstPlotFileDialog = false;
   if (chosen.GetCount() != 1) return false;
   m_strPlotFileName = chosen.GetAt(0).GetText();
-  // A file another program holds open cannot take the plot: refused before
-  // the dialog closes, nothing collected.
+  // A file another program holds open, or one that cannot be made, cannot
+  // take the plot: refused before the dialog closes, nothing collected.
   VxPlotSystemService* system = GetPlotSystemService();
+  CString message;
   if (system && system->isFileReadOnly(m_strPlotFileName)) {
-    CString message;
     message.Format(UiText(202625, L"<%s> is currently open in another program.Please close the file and try again."),
                    static_cast<LPCWSTR>(ShownPath(m_strPlotFileName)));
-    VxUiMessageBox(message, nullptr, MB_ICONEXCLAMATION);
-    return false;
+  } else if (!CanOpenOrCreateFile(m_strPlotFileName)) {
+    message.Format(UiText(207827, L"<%s> cannot be created. Please choose another name or folder."),
+                   static_cast<LPCWSTR>(ShownPath(m_strPlotFileName)));
   }
-  return true;
+  if (message.IsEmpty()) return true;
+  VxUiMessageBox(message, nullptr, MB_ICONEXCLAMATION);
+  return false;
 }
 
 bool CVxPlotDlg::ConfirmAnnotationScale() {

@@ -115,7 +115,7 @@ void CVxPlotDlg::RunPageSetupImport() {
   if (system) system->setVarInt(L"FILEDIA", 1, true);
   auto* ui = FindRegisteredService<VxPlotUIService>();
   if (!ui || ui->Execute(15) == -1)
-    TellNotAvailable(207807, L"Importing page setups is not available in this version.");
+    TellNotAvailable(207826, L"Importing page setups is not available in this build.");
   if (system) system->setVarInt(L"FILEDIA", fileDialogs, true);
   FillPageSetupList(false);
 }

@@ -86,7 +86,7 @@ TEST_F(PlotDlgOkTest, OkLeavesThePlotToAChosenFileForTheHost) {
   EXPECT_EQ(previous.plotRotation, 3);
 
   // The host plots what it collected: one PDF at the chosen name.
-  EXPECT_TRUE(PlotCollectedRecord(*FindPlotHost(), r));
+  EXPECT_EQ(PlotRecordWithEngine(*FindPlotHost(), r, static_cast<int>(r.copies), r.plotToFile, r.plotFileName), eOk);
   EXPECT_TRUE(std::filesystem::exists(temp.path() / "plan.pdf"));
   EXPECT_NE(Transcript().find(L"Plotted \"Plan A3\" to " + file), std::wstring::npos) << Transcript();
 }
@@ -116,6 +116,7 @@ TEST_F(PlotDlgOkTest, CopiesGoToAPrinterButAFileTakesOne) {
 
 TEST_F(PlotDlgOkTest, RefusedPlotsKeepTheDialogOpenAndCollectNothing) {
   const std::wstring busy = PlotFile("busy.pdf");
+  const std::wstring missing = PlotFile("no such folder/sheet.pdf");
   std::ofstream(temp.path() / "busy.pdf") << "open elsewhere";
   vx::host::SetFileInUse(busy.c_str(), true);
   struct Case {
@@ -126,6 +127,11 @@ TEST_F(PlotDlgOkTest, RefusedPlotsKeepTheDialogOpenAndCollectNothing) {
   const Case cases[] = {
       {"no device", L"None", [&] { user.expectMessageBox(L"选择了“无”打印设备。请选择其他设备。", IDOK); }},
       {"the file dialog cancelled", kPdf, [&] { user.expectFileDialogCancel(kFileDialog); }},
+      {"a folder that is not there", kPdf,
+       [&] {
+         user.expectFileDialog(kFileDialog, missing);
+         user.expectMessageBox(L"<" + missing + L"> cannot be created.", IDOK);
+       }},
       {"a file in use", kPdf,
        [&] {
          user.expectFileDialog(kFileDialog, busy);
@@ -361,6 +367,34 @@ TEST_F(PlotDlgOkTest, PreviewShowsTheDialogAgainAndItsPlotRunsOk) {
     EXPECT_EQ(held, c.held);
   }
   FindPlotHost()->removeService(MivoPlotPreviewService::kName);
+}
+
+TEST_F(PlotDlgOkTest, TheDevicesOwnOutputGoesToTheCurrentFolder) {
+  EXPECT_EQ(W(DeviceOutputFileName(L"/work/here", L"/drawings/site.plan.dxf", L"Layout1", L"pdf")),
+            L"/work/here/site.plan-Layout1.pdf");
+  EXPECT_EQ(W(DeviceOutputFileName(L"/work/here/", L"", L"Model", L"png")), L"/work/here/Drawing-Model.png");
+
+  PlotLayoutEx record;
+  ASSERT_EQ(GetPlotMivoService()->getLayoutPlotLayout(LayoutId(L"Plan A3"), record, true), eOk);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::create_directories(temp.path() / "work");
+  std::filesystem::current_path(temp.path() / "work");
+  OdString written;
+  const OdResult plotted = PlotRecordWithEngine(*FindPlotHost(), record, 4, false, OdString(), &written);
+  std::filesystem::current_path(before);
+  ASSERT_EQ(plotted, eOk) << vx::WideToUtf8(Transcript());
+  const std::filesystem::path expected = temp.path() / "work" / "layouts-Plan A3.pdf";
+  EXPECT_EQ(W(written), vx::Utf8ToWide(expected.string()));
+  EXPECT_TRUE(std::filesystem::exists(expected));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path() / "work"),
+                          std::filesystem::directory_iterator()),
+            1);  // one file for four copies
+
+  // A device that is no file and no file named: the engine refuses, and the
+  // command line says nothing was plotted.
+  record.plotCfgName = kPrinter;
+  EXPECT_NE(PlotRecordWithEngine(*FindPlotHost(), record, 1, false, OdString(), &written), eOk);
+  EXPECT_NE(Transcript().find(L"Nothing was plotted."), std::wstring::npos) << vx::WideToUtf8(Transcript());
 }
 
 }  // namespace

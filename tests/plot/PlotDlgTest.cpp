@@ -283,7 +283,7 @@ TEST_F(PlotDlgTest, ImportEntrySetsFileDialogsOnForTheImportAndRebuildsTheList) 
               .pick(kPageSetupList, L"输入...")
               .inspect([&](DialogRobot& r) { after = r.items(kPageSetupList); })
               .cancel(),
-          [&] { user.expectMessageBox(L"Importing page setups is not available", IDOK); });
+          [&] { user.expectMessageBox(L"Importing page setups is not available in this build.", IDOK); });
   EXPECT_EQ(after.size(), 6u);
   int fileDialogs = -1;
   GetPlotSystemService()->getVarInt(L"FILEDIA", fileDialogs, true);
