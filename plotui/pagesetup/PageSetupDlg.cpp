@@ -473,12 +473,7 @@ void CVxPlotPageSetupDlg::SetButtonBitmap(CButton& button, const CString& resour
 
 void CVxPlotPageSetupDlg::AddControlTooltips() {
   if (!m_toolTip.GetSafeHwnd()) return;
-  struct Tip {
-    int control;
-    uint32_t textId;
-    const wchar_t* text;
-  };
-  static const Tip kTips[] = {
+  static const pagesetup::ControlTip kTips[] = {
       {kDevice, 20737,
        L"Lists the available PC3 files or system printers from which you can select to plot the current layout or "
        L"sheet."},
@@ -567,7 +562,7 @@ void CVxPlotPageSetupDlg::AddControlTooltips() {
     m_toolTip.DelTool(window);
     m_toolTip.AddTool(window, text);
   };
-  for (const Tip& tip : kTips) {
+  for (const pagesetup::ControlTip& tip : kTips) {
     CString text;
     if (tip.control == kDeviceWhere) {
       text = GetItemText(kDeviceWhere);

@@ -196,12 +196,7 @@ void CVxPlotDlg::InitBitmapButtons() {
 
 void CVxPlotDlg::InitToolTips() {
   if (!m_toolTip.GetSafeHwnd()) return;
-  struct Tip {
-    int control;
-    uint32_t textId;
-    const wchar_t* text;
-  };
-  static const Tip kTips[] = {
+  static const pagesetup::ControlTip kTips[] = {
       {kPageSetupList, 20764, L"Displays the name of the current page setup."},
       {kStampSettings, 20765,
        L"Plot Stamp Settings...\nDisplays the Plot Stamp dialog box when the Plot Stamp On option is selected in the "
@@ -220,7 +215,7 @@ void CVxPlotDlg::InitToolTips() {
        L"to a named page setup. You can modify this page setup through the Page Setup Manager. "},
       {kCopies, 207804, L"Specifies the number of copies to plot. This option is not available when you plot to file."},
   };
-  for (const Tip& tip : kTips) {
+  for (const pagesetup::ControlTip& tip : kTips) {
     if (CWnd* window = GetDlgItem(tip.control)) {
       m_toolTip.DelTool(window);
       m_toolTip.AddTool(window, UiText(tip.textId, tip.text));

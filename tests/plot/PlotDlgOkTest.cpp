@@ -18,6 +18,7 @@
 #include "host/plot_host.h"
 #include "host/plot_preview_service.h"
 #include "host/plot_system_service.h"
+#include "host/result_codes.h"
 
 namespace {
 
@@ -395,6 +396,30 @@ TEST_F(PlotDlgOkTest, TheDevicesOwnOutputGoesToTheCurrentFolder) {
   record.plotCfgName = kPrinter;
   EXPECT_NE(PlotRecordWithEngine(*FindPlotHost(), record, 1, false, OdString(), &written), eOk);
   EXPECT_NE(Transcript().find(L"Nothing was plotted."), std::wstring::npos) << vx::WideToUtf8(Transcript());
+}
+
+TEST_F(PlotDlgOkTest, TheOptionBoxesAreKeptAndTheStampNeedsItsSettings) {
+  const int result = RunCommand(0, PlotScript().check(kBackground).check(kStampOn).ok(), [&] {
+    user.expectMessageBox(L"找不到配置的打印戳记设置文件", IDNO);  // no settings file: no stamp
+    user.expectFileDialog(kFileDialog, PlotFile("options.pdf"));
+  });
+  ASSERT_EQ(result, IDOK);
+  const PlotLayoutEx r = Collected();
+  EXPECT_TRUE(r.plotInBackground);
+  EXPECT_FALSE(r.plotStampOn);
+  int background = 0;
+  ASSERT_EQ(GetPlotSystemService()->getVarInt(L"BACKGROUNDPLOT", background, true), VXRT_NORM);
+  EXPECT_EQ(background & 1, 1);
+  int backgroundBox = -1;
+  int stampBox = -1;
+  RunCommand(0, PlotScript()
+                    .inspect([&](DialogRobot& r) {
+                      backgroundBox = r.checked(kBackground);
+                      stampBox = r.checked(kStampOn);
+                    })
+                    .cancel());
+  EXPECT_EQ(backgroundBox, 1);
+  EXPECT_EQ(stampBox, 1);
 }
 
 }  // namespace
