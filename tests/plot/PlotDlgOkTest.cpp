@@ -19,6 +19,7 @@
 #include "host/plot_preview_service.h"
 #include "host/plot_system_service.h"
 #include "host/result_codes.h"
+#include "host/system.h"
 
 namespace {
 
@@ -420,6 +421,21 @@ TEST_F(PlotDlgOkTest, TheOptionBoxesAreKeptAndTheStampNeedsItsSettings) {
                     .cancel());
   EXPECT_EQ(backgroundBox, 1);
   EXPECT_EQ(stampBox, 1);
+}
+
+TEST_F(PlotDlgOkTest, TheFirstPlotFileDialogStartsInThePlotFileFolder) {
+  g_bFirstPlotFileDialog = true;
+  ASSERT_TRUE(CQnSystem::instance()->profileSettings()->setString(L"General", L"PlotToFilePath", L"/plots/here"));
+  const std::wstring file = PlotFile("sheet.pdf");
+  // Cancelled: the next one starts there still; after an OK, where the dialog
+  // was left (no folder given).
+  RunCommand(0, PlotScript().ok().cancel(), [&] { user.expectFileDialogCancel(kFileDialog); });
+  ASSERT_FALSE(user.asked().empty());
+  EXPECT_EQ(user.asked().back().initialFolder, L"/plots/here");
+  ASSERT_EQ(RunCommand(0, PlotScript().ok(), [&] { user.expectFileDialog(kFileDialog, file); }), IDOK);
+  EXPECT_EQ(user.asked().back().initialFolder, L"/plots/here");
+  ASSERT_EQ(RunCommand(0, PlotScript().ok(), [&] { user.expectFileDialog(kFileDialog, file); }), IDOK);
+  EXPECT_EQ(user.asked().back().initialFolder, L"");
 }
 
 }  // namespace
