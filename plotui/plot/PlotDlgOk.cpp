@@ -267,15 +267,16 @@ void CVxPlotDlg::OnPreview() {
     if (!m_bOkStopped) m_bReshowPending = 1;
     m_bFromPreview = 1;
     OnOK();
+    // The skipped confirmation is for this OK only, wherever it stopped.
+    m_bFromPreview = 0;
     if (m_bOkStopped) {
       // The plot file step stopped: the preview's Plot ends in Cancel, and the
       // dialog is never left hidden.
       m_bReshowPending = 0;
-      m_bFromPreview = 0;
       CompleteEditorCommand(true);
       EndDialog(IDCANCEL);
     } else if (m_bReshowPending || IsInEditorCommand()) {
-      // OK stopped before its own reshow (the annotation confirmation).
+      // A stop that left the dialog hidden: it is never left so.
       m_bReshowPending = 0;
       CompleteEditorCommand(true);
     }

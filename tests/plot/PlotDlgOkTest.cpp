@@ -438,4 +438,31 @@ TEST_F(PlotDlgOkTest, TheFirstPlotFileDialogStartsInThePlotFileFolder) {
   EXPECT_EQ(user.asked().back().initialFolder, L"");
 }
 
+TEST_F(PlotDlgOkTest, ThePreviewsPlotSkipsTheScaleConfirmationOnce) {
+  SetCurrentLayout(L"Model");
+  OdSmartPtr<ScriptedPreview> preview(new ScriptedPreview, kOdRxObjAttach);
+  preview->result = kPreviewPlotCode;
+  ASSERT_TRUE(FindPlotHost()->addService(MivoPlotPreviewService::kName, preview.get()));
+  const std::wstring question = L"Note scale is not equal to print scale.";
+  auto customScale = [] {
+    return PlotScript()
+        .pick(pagesetup::kDevice, kPdf)
+        .check(pagesetup::kFitToPaper, false)
+        .type(pagesetup::kDrawingUnitsEdit, L"3");
+  };
+  // Asked once before the preview; the Plot chosen there runs OK at once.
+  EXPECT_EQ(RunCommand(0, customScale().click(pagesetup::kPreviewButton),
+                       [&] {
+                         user.expectTaskDialog(question, 1);
+                         user.expectFileDialog(kFileDialog, PlotFile("previewed.pdf"));
+                       }),
+            IDOK);
+  EXPECT_EQ(preview->calls, 1);
+  // The next OK asks again.
+  EXPECT_EQ(RunCommand(0, customScale().ok().click(pagesetup::kCancel),
+                       [&] { user.expectTaskDialog(question, IDCANCEL); }),
+            IDCANCEL);
+  FindPlotHost()->removeService(MivoPlotPreviewService::kName);
+}
+
 }  // namespace
