@@ -15,6 +15,7 @@ int PlotDialog(VxPlotUIServiceImp& service) { return RunPlotDialogCommand(servic
 int PlotDialogSettingsOnly(VxPlotUIServiceImp& service) { return RunPlotDialogCommand(service, true); }
 
 int ConvertPlotStyles(VxPlotUIServiceImp&) {
+  const VxPlotConvertPStylesCmd command;
   RunConvertPlotStylesCommand();
   return 0;
 }
