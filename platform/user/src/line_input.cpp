@@ -1,0 +1,77 @@
+#include "user/line_input.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cwctype>
+#include <istream>
+
+#include "base/Utf.h"
+
+namespace vx::user {
+
+namespace {
+
+constexpr char kEscapeByte = '\x1b';
+
+bool IsEscapeWord(const std::wstring& line) {
+  size_t first = 0;
+  size_t last = line.size();
+  while (first < last && std::iswspace(line[first])) ++first;
+  while (last > first && std::iswspace(line[last - 1])) --last;
+  std::wstring word = line.substr(first, last - first);
+  for (auto& c : word) c = static_cast<wchar_t>(std::towlower(c));
+  return word == L"<esc>";
+}
+
+}  // namespace
+
+std::optional<InputLine> LineInput::next() {
+  std::string bytes;
+  InputLine line;
+  bool any = false;
+  for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (c == '\n') break;
+    if (c == kEscapeByte) {
+      line.escape = line.escapeKey = true;
+      // In a file the line end after the key belongs to it; at a terminal
+      // nothing more comes until the person types again.
+      if (!terminal) {
+        if (in.peek() == '\r') in.get();
+        if (in.peek() == '\n') in.get();
+      }
+      break;
+    }
+    bytes += static_cast<char>(c);
+  }
+  if (!any) return std::nullopt;
+  ++number;
+  if (line.escape) return line;
+  if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+  line.text = vx::Utf8ToWide(bytes);
+  if (IsEscapeWord(line.text)) {
+    line.text.clear();
+    line.escape = true;
+  }
+  return line;
+}
+
+struct EscapeKeyEndsLines::Saved {
+  termios settings;
+};
+
+EscapeKeyEndsLines::EscapeKeyEndsLines(int fd) : fd(fd) {
+  termios settings{};
+  if (!isatty(fd) || tcgetattr(fd, &settings) != 0) return;
+  auto kept = std::make_unique<Saved>(Saved{settings});
+  settings.c_cc[VEOL] = kEscapeByte;
+  if (tcsetattr(fd, TCSANOW, &settings) == 0) saved = std::move(kept);
+}
+
+EscapeKeyEndsLines::~EscapeKeyEndsLines() {
+  if (!saved) return;
+  tcsetattr(fd, TCSANOW, &saved->settings);
+}
+
+}  // namespace vx::user
