@@ -57,8 +57,12 @@ bool AtomicFile::open() {
     return false;
   }
   const OdString name = fileNameOf(m_target);
-  if (name.isEmpty() || IsBlank(name)) {
-    m_error.format(L"Cannot write \"%s\": a file name is needed, not a folder or blanks.", m_target.c_str());
+  if (name.isEmpty()) {
+    m_error.format(L"Cannot write \"%s\": it names a folder, not a file.", m_target.c_str());
+    return false;
+  }
+  if (IsBlank(name)) {
+    m_error.format(L"Cannot write \"%s\": the file name is blank.", m_target.c_str());
     return false;
   }
   // A file replaced keeps its permissions; a read-only one is not replaced.
