@@ -162,7 +162,8 @@ TEST_F(MivoHostTest, ListingsAndConfirmationsSayWhatWasDone) {
 
 TEST_F(MivoHostTest, HelpInTheDialogLeavesItAsItWas) {
   const auto saved = temp.path() / "chosen.dxf";
-  const MivoRun run = Run("LAYOUT\nLayout1\nPAGESETUPDIALOG\nclick 9\npick 618 DWG To PDF.pc3\nok\nSAVEAS\n" +
+  // Help is clicked last, so that it has the focus when OK is asked for.
+  const MivoRun run = Run("LAYOUT\nLayout1\nPAGESETUPDIALOG\npick 618 DWG To PDF.pc3\nclick 9\nok\nSAVEAS\n" +
                           saved.string() + "\nQUIT\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(vx::test::EzdxfFindings(temp.path(), saved.string(),

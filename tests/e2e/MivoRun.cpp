@@ -16,7 +16,7 @@ namespace vx::test {
 
 namespace {
 
-constexpr auto kTerminalPatience = std::chrono::seconds(60);
+constexpr auto kTerminalPatience = std::chrono::seconds(20);
 
 // The output and exit code of a shell command.
 MivoRun Run(const std::string& command) {
