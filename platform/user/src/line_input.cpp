@@ -1,9 +1,11 @@
 #include "user/line_input.h"
 
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cwctype>
+#include <iterator>
 #include <istream>
 
 #include "base/Utf.h"
@@ -59,18 +61,42 @@ std::optional<InputLine> LineInput::next() {
 
 struct EscapeKeyEndsLines::Saved {
   termios settings;
+  struct sigaction previous[4];
 };
+
+namespace {
+
+// A signal that ends the program gives the terminal its settings back first.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+int restoredFd = -1;
+termios restoredSettings;
+
+void RestoreAndEnd(int signal) {
+  tcsetattr(restoredFd, TCSANOW, &restoredSettings);
+  ::signal(signal, SIG_DFL);
+  raise(signal);
+}
+
+}  // namespace
 
 EscapeKeyEndsLines::EscapeKeyEndsLines(int fd) : fd(fd) {
   termios settings{};
   if (!isatty(fd) || tcgetattr(fd, &settings) != 0) return;
-  auto kept = std::make_unique<Saved>(Saved{settings});
+  auto kept = std::make_unique<Saved>(Saved{settings, {}});
   settings.c_cc[VEOL] = kEscapeByte;
-  if (tcsetattr(fd, TCSANOW, &settings) == 0) saved = std::move(kept);
+  if (tcsetattr(fd, TCSANOW, &settings) != 0) return;
+  restoredFd = fd;
+  restoredSettings = kept->settings;
+  struct sigaction action {};
+  action.sa_handler = RestoreAndEnd;
+  sigemptyset(&action.sa_mask);
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], &action, &kept->previous[i]);
+  saved = std::move(kept);
 }
 
 EscapeKeyEndsLines::~EscapeKeyEndsLines() {
   if (!saved) return;
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], &saved->previous[i], nullptr);
   tcsetattr(fd, TCSANOW, &saved->settings);
 }
 

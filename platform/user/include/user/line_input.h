@@ -38,8 +38,8 @@ class LineInput {
 
 // While it lives, the Esc key ends a line at the terminal on `fd` (the
 // terminal's second end-of-line character), line editing kept; the
-// terminal's settings come back when it goes. Does nothing when `fd` is no
-// terminal.
+// terminal's settings come back when it goes, or when a signal ends the
+// program. Does nothing when `fd` is no terminal. One at a time.
 class EscapeKeyEndsLines {
  public:
   explicit EscapeKeyEndsLines(int fd);
