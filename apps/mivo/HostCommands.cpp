@@ -6,6 +6,7 @@
 
 #include "OutputFiles.h"
 #include "PlotModule.h"
+#include "base/Quoted.h"
 #include "host/command_line.h"
 #include "host/documents.h"
 #include "host/message_box.h"
@@ -20,6 +21,10 @@
 namespace {
 
 constexpr size_t kAnswerChars = 1024;
+constexpr size_t kQuotedChars = 1024;
+
+// What was typed, in a message.
+std::wstring Quoted(const std::wstring& text) { return vx::QuotedText(text, kQuotedChars); }
 
 void Fail(HostContext& context, const std::wstring& message) {
   vxutPrintf(L"\n%s\n", message.c_str());
@@ -45,7 +50,7 @@ bool SaveAs(HostContext& context, VxDocument* document) {
   std::wstring path;
   if (!AskText(L"\nSave drawing as: ", path)) return false;
   if (vxDocManagerPtr()->saveDocumentAs(document, OdString(path)) != eOk) {
-    context.fail(L"Cannot save \"" + path + L"\".");
+    context.fail(L"Cannot save " + Quoted(path) + L".");
     return false;
   }
   context.outputs.Add(document->fileName().c_str());
@@ -56,7 +61,7 @@ bool SaveAs(HostContext& context, VxDocument* document) {
 bool Save(HostContext& context, VxDocument* document) {
   if (document->fileName().isEmpty()) return SaveAs(context, document);
   if (vxDocManagerPtr()->saveDocument(document) != eOk) {
-    context.fail(L"Cannot save \"" + std::wstring(document->fileName().c_str()) + L"\".");
+    context.fail(L"Cannot save " + Quoted(document->fileName().c_str()) + L".");
     return false;
   }
   context.outputs.Add(document->fileName().c_str());
@@ -83,7 +88,7 @@ void Open(HostContext& context) {
   if (!AskText(L"\nDrawing to open: ", path)) return;
   VxDocument* opened = nullptr;
   if (vxDocManagerPtr()->openDocument(OdString(path), &opened) != eOk) {
-    context.fail(L"Cannot open \"" + path + L"\".");
+    context.fail(L"Cannot open " + Quoted(path) + L".");
     return;
   }
   // mivo shows one drawing at a time: the new one takes the old one's place.
@@ -120,7 +125,7 @@ void Layout(HostContext& context) {
   if (name == L"?") return ListLayouts(context, db);
   const OdDbObjectId id = db->findLayoutNamed(OdString(name));
   const OdDbLayoutPtr layout = id.isNull() ? OdDbLayoutPtr() : OpenLayout(id);
-  if (layout.isNull()) return Fail(context, L"Layout \"" + name + L"\" not found.");
+  if (layout.isNull()) return Fail(context, L"Layout " + Quoted(name) + L" not found.");
   db->setCurrentLayout(id);
   vxutPrintf(L"\n%s is current.\n", layout->getLayoutName().c_str());
 }
@@ -181,7 +186,7 @@ void SetVar(HostContext& context) {
   if (!AskText(L"\nEnter variable name: ", name, false)) return;
   for (auto& c : name) c = static_cast<wchar_t>(std::towupper(c));
   resbuf current;
-  if (vxedGetVar(name.c_str(), &current) != VXRT_NORM) return Fail(context, L"Unknown variable \"" + name + L"\".");
+  if (vxedGetVar(name.c_str(), &current) != VXRT_NORM) return Fail(context, L"Unknown variable " + Quoted(name) + L".");
   const std::wstring shown = ValueText(current);
   if (vx::host::IsVariableReadOnly(name.c_str())) {
     vxutFreeRbValue(&current);

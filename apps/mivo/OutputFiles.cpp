@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Quoted.h"
 #include "frame/PlotLayout.h"
 #include "host/vxut.h"
 #include "win32/paths.h"
@@ -13,7 +14,7 @@ void OutputFiles::Add(const std::wstring& path) {
 
 void OutputFiles::Plotted(OdResult result, const std::wstring& file) {
   if (result != eOk) {
-    if (m_failed) m_failed(file.empty() ? L"The plot failed." : L"\"" + file + L"\" was not written.");
+    if (m_failed) m_failed(file.empty() ? L"The plot failed." : vx::QuotedText(file, 1024) + L" was not written.");
     return;
   }
   if (file.empty()) return;

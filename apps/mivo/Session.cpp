@@ -10,6 +10,7 @@
 #include "OutputFiles.h"
 #include "PlotModule.h"
 #include "Settings.h"
+#include "base/Quoted.h"
 #include "base/Utf.h"
 #include "frame/PlotLayout.h"
 #include "win32/shell.h"
@@ -86,7 +87,7 @@ void RunCommands(vx::user::TerminalUser& user, HostContext& context) {
       RunPlotCommand(context, number, command);
       continue;
     }
-    const std::wstring message = L"Unknown command \"" + command + L"\". HELP lists the commands.";
+    const std::wstring message = L"Unknown command " + vx::QuotedText(command, 80) + L". HELP lists the commands.";
     vxutPrintf(L"\n%s\n", message.c_str());
     context.fail(message);
   }
