@@ -3,7 +3,10 @@
 // variable values, the question before changes are thrown away, listings,
 // confirmations and a settings file the usual tools can read.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -72,6 +75,9 @@ TEST_F(MivoHostTest, EscCancelsAtEveryPromptAndInDialogs) {
 }
 
 TEST_F(MivoHostTest, TheEscKeyAtATerminalCancelsAtOnce) {
+  const int probe = posix_openpt(O_RDWR | O_NOCTTY);
+  if (probe < 0) GTEST_SKIP() << "this machine has no pseudo-terminals";
+  close(probe);
   // Nothing but the key is typed after each prompt: the line must arrive
   // without Enter.
   const MivoRun run = vx::test::RunMivoAtTerminal(temp.path(), drawing,
