@@ -163,8 +163,9 @@ int RunMivoSession(const MivoOptions& options, const std::string& executable, st
       user.print(L"\nFiles written:\n");
       for (const std::wstring& file : host->Files()) user.print(L"  " + file + L"\n");
     }
-    if (status == kExitOk && script && !user.failures().empty()) {
-      ReportFailures(user, options.script);
+    // Input that is no terminal is a script too (commands piped to mivo).
+    if (status == kExitOk && (script || !terminal) && !user.failures().empty()) {
+      ReportFailures(user, script ? options.script : "<stdin>");
       status = kExitCommandFailed;
     }
   } else {

@@ -114,6 +114,8 @@ TEST_F(MivoHostTest, TheExitStatusTellsWhatWentWrong) {
        failing.string() + ":1: Unknown command \"FOO\"", true},
       {"failed lines, each named", plan + " --script " + ShellQuoted(failing.string()), 1,
        failing.string() + ":3: Unknown variable \"NOSUCH\"", true},
+      {"failed lines piped in", plan + " < " + ShellQuoted(failing.string()), 1,
+       "<stdin>:1: Unknown command \"FOO\"", true},
       {"a bad command line", "--bogus", 2, "usage: mivo", false},
       {"a script that is a folder", plan + " --script " + ShellQuoted(temp.path().string()), 3,
        "cannot read the script", false},
