@@ -209,9 +209,17 @@ void PageSetupDialog(HostContext& context) {
 
 void Help(HostContext&) { vxutPrintf(L"\n%s", CommandListing().c_str()); }
 
+// Every drawing's changes are saved or given up before the session ends.
+bool Quit(HostContext& context) {
+  for (auto it = vxDocManagerPtr()->newDocumentIterator(); !it->done(); it->step())
+    if (!SaveChangesFirst(context, it->document())) return false;
+  return true;
+}
+
 struct HostCommand {
   CommandSummary command;
-  void (*run)(HostContext&);
+  void (*run)(HostContext&) = nullptr;
+  bool (*ends)(HostContext&) = nullptr;  // true: the session ends
 };
 
 constexpr HostCommand kHostCommands[] = {
@@ -223,7 +231,7 @@ constexpr HostCommand kHostCommands[] = {
     {{L"PAGESETUPDIALOG", L"the Page Setup dialog on the current layout"}, PageSetupDialog},
     {{L"HELP", L"list the commands (also ?)"}, Help},
     {{L"?", nullptr}, Help},
-    {{L"QUIT", L"end mivo"}, nullptr},
+    {{L"QUIT", L"end mivo"}, nullptr, Quit},
 };
 
 constexpr auto kSummaries = [] {
@@ -247,14 +255,9 @@ std::wstring Listing(const wchar_t* title, std::span<const CommandSummary> comma
 HostCommandResult RunHostCommand(const std::wstring& name, HostContext& context) {
   for (const HostCommand& command : kHostCommands) {
     if (_wcsicmp(name.c_str(), command.command.name) != 0) continue;
-    if (command.run) {
-      command.run(context);
-      return HostCommandResult::Done;
-    }
-    // QUIT: every drawing's changes are saved or given up first.
-    for (auto it = vxDocManagerPtr()->newDocumentIterator(); !it->done(); it->step())
-      if (!SaveChangesFirst(context, it->document())) return HostCommandResult::Done;
-    return HostCommandResult::Quit;
+    if (command.ends) return command.ends(context) ? HostCommandResult::Quit : HostCommandResult::Done;
+    command.run(context);
+    return HostCommandResult::Done;
   }
   return HostCommandResult::NotAHostCommand;
 }
