@@ -50,20 +50,17 @@ void PlotLastSettings(MivoPlotHost& host) {
                       record.plotFileName);
 }
 
-void RunPlotCommand(HostContext& context, int number, const std::wstring& name) {
-  VxPlotUIService* ui = UiService(context.outputs);
+// False when the command could not run; the reason is printed.
+bool RunPlotCommand(MivoPlotHost& host, int number, const std::wstring& name) {
+  VxPlotUIService* ui = UiService(host);
   if (!ui) {
     vxutPrintf(L"\nThe plot module is not running.\n");
-    context.fail(L"The plot module is not running.");
-    return;
+    return false;
   }
   const int result = ui->Execute(number);
-  if (result == -1) {
-    const std::wstring message = name + L" is not available.";
-    vxutPrintf(L"\n%s\n", message.c_str());
-    context.fail(message);
-  }
-  if (number == 0 && result == kDialogOk) PlotLastSettings(context.outputs);
+  if (result == -1) vxutPrintf(L"\n%s is not available.\n", name.c_str());
+  if (number == 0 && result == kDialogOk) PlotLastSettings(host);
+  return result != -1;
 }
 
 // The command loop; the module is started and the drawing open.
@@ -84,7 +81,7 @@ void RunCommands(vx::user::TerminalUser& user, HostContext& context) {
     if (hosted == HostCommandResult::Done) continue;
     const int number = PlotCommandNumber(command);
     if (number >= 0) {
-      RunPlotCommand(context, number, command);
+      if (!RunPlotCommand(context.outputs, number, command)) context.fail(command + L" did not run.");
       continue;
     }
     const std::wstring message = L"Unknown command " + vx::QuotedText(command, 80) + L". HELP lists the commands.";
