@@ -126,7 +126,11 @@ void Layout(HostContext& context) {
   const OdDbObjectId id = db->findLayoutNamed(OdString(name));
   const OdDbLayoutPtr layout = id.isNull() ? OdDbLayoutPtr() : OpenLayout(id);
   if (layout.isNull()) return Fail(context, L"Layout " + Quoted(name) + L" not found.");
-  db->setCurrentLayout(id);
+  try {
+    db->setCurrentLayout(id);
+  } catch (const OdError& error) {
+    return Fail(context, L"Layout " + Quoted(name) + L" cannot be made current: " + error.description().c_str());
+  }
   vxutPrintf(L"\n%s is current.\n", layout->getLayoutName().c_str());
 }
 
