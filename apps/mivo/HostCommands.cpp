@@ -1,11 +1,11 @@
 #include "HostCommands.h"
 
 #include <array>
-#include <cwctype>
 #include <cwchar>
 
 #include "OutputFiles.h"
 #include "PlotModule.h"
+#include "base/CaseFold.h"
 #include "base/Quoted.h"
 #include "host/command_line.h"
 #include "host/documents.h"
@@ -188,7 +188,7 @@ int AskValue(const std::wstring& prompt, const resbuf& current, resbuf& value, w
 void SetVar(HostContext& context) {
   std::wstring name;
   if (!AskText(L"\nEnter variable name: ", name, false)) return;
-  for (auto& c : name) c = static_cast<wchar_t>(std::towupper(c));
+  name = vx::ToUpperString(name);
   resbuf current;
   if (vxedGetVar(name.c_str(), &current) != VXRT_NORM) return Fail(context, L"Unknown variable " + Quoted(name) + L".");
   const std::wstring shown = ValueText(current);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <istream>
 
+#include "base/CaseFold.h"
 #include "base/Utf.h"
 
 namespace vx::user {
@@ -21,9 +22,7 @@ bool IsEscapeWord(const std::wstring& line) {
   size_t last = line.size();
   while (first < last && std::iswspace(line[first])) ++first;
   while (last > first && std::iswspace(line[last - 1])) --last;
-  std::wstring word = line.substr(first, last - first);
-  for (auto& c : word) c = static_cast<wchar_t>(std::towlower(c));
-  return word == L"<esc>";
+  return vx::ToLowerString(line.substr(first, last - first)) == L"<esc>";
 }
 
 }  // namespace
