@@ -38,6 +38,8 @@ TEST(LineInput, EscIsAnAnswerOfItsOwnByWordOrKey) {
       {"the key's byte with CR LF", "\x1b\r\nQUIT\n", false, "<Esc key>|QUIT", 2},
       {"the key drops what was typed before it", "EXP\x1bQUIT\n", false, "<Esc key>|QUIT", 2},
       {"at a terminal nothing follows the key", "\x1b\x1b\nQUIT\n", true, "<Esc key>|<Esc key>||QUIT", 4},
+      {"an arrow key at a terminal is Esc", "\x1b[AQUIT\n\x1b[15~x\n", true, "<Esc key>|QUIT|<Esc key>|x", 4},
+      {"text after Esc at a terminal stays", "\x1bOpen\n", true, "<Esc key>|Open", 2},
       {"UTF-8 text", "打印\n", false, "打印", 1},
       {"nothing", "", false, "", 0},
   };

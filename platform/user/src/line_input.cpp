@@ -25,6 +25,17 @@ bool IsEscapeWord(const std::wstring& line) {
   return vx::ToLowerString(line.substr(first, last - first)) == L"<esc>";
 }
 
+// The rest of a key's control sequence (an arrow's "[A", F5's "[15~") at the
+// start of the line after the Esc byte that began it: its length, 0 for none.
+// ("O" sequences are left alone: a person who types Esc and then OPEN means
+// OPEN.)
+size_t KeySequenceRest(const std::string& bytes) {
+  if (bytes.empty() || bytes[0] != '[') return 0;
+  size_t at = 1;
+  while (at < bytes.size() && bytes[at] >= 0x20 && bytes[at] <= 0x3f) ++at;
+  return at < bytes.size() && bytes[at] >= 0x40 && bytes[at] <= 0x7e ? at + 1 : 0;
+}
+
 }  // namespace
 
 std::optional<InputLine> LineInput::next() {
@@ -48,6 +59,11 @@ std::optional<InputLine> LineInput::next() {
   }
   if (!any) return std::nullopt;
   ++number;
+  // A key other than Esc sends Esc and more at a terminal; the Esc ended the
+  // line before, what followed it is no text.
+  const bool afterKey = terminal && afterEscapeKey;
+  afterEscapeKey = line.escapeKey;
+  if (afterKey) bytes.erase(0, KeySequenceRest(bytes));
   if (line.escape) return line;
   if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
   line.text = vx::Utf8ToWide(bytes);

@@ -5,7 +5,9 @@
 // "<esc>" alone on a line, or the Esc key itself (byte 0x1b), which ends the
 // line it is typed on and drops what was typed before it. In a file an Esc
 // byte followed by the line end is one line. At a terminal, EscapeKeyEndsLines
-// makes the key deliver its line at once, without waiting for Enter.
+// makes the key deliver its line at once, without waiting for Enter. Other
+// keys that send Esc and a control sequence (arrows, function keys) are
+// taken as Esc, and the rest of what they send is dropped.
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -34,6 +36,7 @@ class LineInput {
   std::istream& in;
   bool terminal;
   int number = 0;
+  bool afterEscapeKey = false;  // the last line ended with the Esc byte
 };
 
 // While it lives, the Esc key ends a line at the terminal on `fd` (the
