@@ -8,7 +8,7 @@ side, in one run, and prints a table of medians and peak memory:
 
 The drawings are written into the folder first when they are not there
 (bench/make_drawings.py; default $VX_BENCH_DIR or /tmp/vx-bench). Every
-figure is a whole process (wall time, peak resident memory from wait4)
+figure is a whole process (wall time; peak resident memory from /usr/bin/time)
 except the in-process rows: dxf_read_bench and ezdxf's own clock around
 readfile. The reference side needs python3-ezdxf and python3-matplotlib.
 """
@@ -49,15 +49,19 @@ class Sample:
 
 
 def run_once(command, env=None):
+    # /usr/bin/time reports the peak of the program alone; wait4 on a child
+    # of this process would count the copy of Python it was forked from.
+    timed = ["/usr/bin/time", "-f", "VXPEAK %M"] + command if os.path.exists("/usr/bin/time") else command
     start = time.perf_counter()
-    proc = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
+    proc = subprocess.Popen(timed, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
     output = proc.stdout.read().decode(errors="replace")
     _, status, usage = os.wait4(proc.pid, 0)
     seconds = time.perf_counter() - start
     proc.returncode = os.waitstatus_to_exitcode(status)
     if proc.returncode != 0:
         sys.exit(f"{' '.join(command)} failed ({proc.returncode}):\n{output[-2000:]}")
-    return Sample(seconds, usage.ru_maxrss, output)
+    peaks = [int(line.split()[1]) for line in output.splitlines() if line.startswith("VXPEAK ")]
+    return Sample(seconds, peaks[-1] if peaks else usage.ru_maxrss, output)
 
 
 class Result:
