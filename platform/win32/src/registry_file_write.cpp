@@ -29,7 +29,7 @@ std::wstring Quote(std::wstring_view text) {
 // The in-memory characters of string data as UTF-16LE bytes.
 std::vector<BYTE> StringDataAsUtf16(const std::vector<BYTE>& data) {
   std::wstring chars(data.size() / sizeof(wchar_t), L'\0');
-  std::memcpy(chars.data(), data.data(), chars.size() * sizeof(wchar_t));
+  if (!chars.empty()) std::memcpy(chars.data(), data.data(), chars.size() * sizeof(wchar_t));
   const std::u16string units = WideToUtf16(chars);
   std::vector<BYTE> bytes;
   bytes.reserve(units.size() * 2);
@@ -85,7 +85,6 @@ void WriteKey(const RegKey& key, std::wstring& out) {
     for (const RegValue& value : key.values) out += ValueLine(value) + L"\r\n";
     out += L"\r\n";
   }
-  for (const auto& [folded, child] : key.children) WriteKey(*child, out);
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ void WriteKey(const RegKey& key, std::wstring& out) {
 std::wstring SaveRegistryText() {
   std::wstring out = std::wstring(kRegFileHeader) + L"\r\n\r\n";
   std::lock_guard lock(RegistryLock());
-  for (const RootKey& root : Roots()) WriteKey(*root.key, out);
+  for (const RootKey& root : Roots()) ForEachKey(*root.key, [&out](const RegKey& key) { WriteKey(key, out); });
   return out;
 }
 
