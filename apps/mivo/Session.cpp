@@ -31,6 +31,14 @@ std::wstring Trimmed(const std::wstring& text) {
   return text.substr(first, text.find_last_not_of(L" \t\r") - first + 1);
 }
 
+// Editors write UTF-8 scripts with a byte-order mark; it is no part of the
+// first command.
+void SkipByteOrderMark(std::istream& in) {
+  for (const int byte : {0xEF, 0xBB, 0xBF})
+    if (in.peek() == byte) in.get();
+    else return;
+}
+
 VxPlotUIService* UiService(MivoPlotHost& host) {
   return dynamic_cast<VxPlotUIService*>(host.getService(VxPlotUIService::kName));
 }
@@ -129,6 +137,7 @@ int RunMivoSession(const MivoOptions& options, const std::string& executable, st
     out << "mivo: " << error << "\n";
     return 1;
   }
+  if (!options.script.empty()) SkipByteOrderMark(in);
   Console console(in, out, !options.script.empty());
   vx::host::SetTranscriptEcho([&console](const std::wstring& text) { console.Print(text); });
   vx::win32::SetShellOpenHandler([&console](const vx::win32::ShellCall& call) {
