@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "CommandInput.h"
 #include "CommandTable.h"
 #include "HostCommands.h"
 #include "OutputFiles.h"
@@ -24,20 +25,6 @@
 namespace {
 
 constexpr int kDialogOk = 1;
-
-std::wstring Trimmed(const std::wstring& text) {
-  const size_t first = text.find_first_not_of(L" \t\r");
-  if (first == std::wstring::npos) return {};
-  return text.substr(first, text.find_last_not_of(L" \t\r") - first + 1);
-}
-
-// Editors write UTF-8 scripts with a byte-order mark; it is no part of the
-// first command.
-void SkipByteOrderMark(std::istream& in) {
-  for (const int byte : {0xEF, 0xBB, 0xBF})
-    if (in.peek() == byte) in.get();
-    else return;
-}
 
 VxPlotUIService* UiService(MivoPlotHost& host) {
   return dynamic_cast<VxPlotUIService*>(host.getService(VxPlotUIService::kName));
@@ -72,9 +59,7 @@ class Console {
   // The next command, or no value at the end of the input.
   bool ReadCommand(std::wstring& command) {
     vxutPrintf(L"\nCommand: ");
-    std::string line;
-    if (!std::getline(in, line)) return false;
-    command = Trimmed(vx::Utf8ToWide(line));
+    if (!ReadCommandLine(in, command)) return false;
     if (script) Print(command + L"\n");
     return true;
   }

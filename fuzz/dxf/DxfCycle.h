@@ -5,6 +5,7 @@
 // fields. Shared by the fuzz harness and the tests.
 #include <string>
 
+#include "base/Utf.h"
 #include "db/DbAccess.h"
 #include "dxf/DxfReader.h"
 #include "dxf/DxfWriter.h"
