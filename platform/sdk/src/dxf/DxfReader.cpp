@@ -29,7 +29,8 @@ std::uint32_t bomLength(std::string_view text) { return text.starts_with("\xEF\x
 class Reader : public DxfReadContext {
  public:
   Reader(DatabaseImpl& db, bool requireDrawing)
-      : m_db(db), m_text(db.text), m_scanner(m_text, bomLength(m_text), static_cast<std::uint32_t>(m_text.size())), m_in(*this),
+      : m_db(db), m_text(db.text),
+        m_scanner(m_text, bomLength(m_text), static_cast<std::uint32_t>(m_text.size())), m_in(*this),
         m_requireDrawing(requireDrawing) {}
 
   void read();
