@@ -3,12 +3,13 @@
 // their answers read from the following lines) or looked up among the
 // plotting commands. OPEN and the saves would touch files outside the
 // fuzzer's folder and are only looked up.
+#include <optional>
 #include <sstream>
 
-#include "CommandInput.h"
 #include "CommandTable.h"
 #include "HostCommands.h"
 #include "OutputFiles.h"
+#include "PlotModule.h"
 #include "host/documents.h"
 #include "host/startup.h"
 #include "user/terminal_user.h"
@@ -23,6 +24,12 @@ bool TouchesFiles(const std::wstring& command) {
   return false;
 }
 
+std::wstring Trimmed(const std::wstring& text) {
+  const size_t first = text.find_first_not_of(L" \t\r");
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L" \t\r") - first + 1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,11 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vx::user::SetCurrent(&user);
   vxDocManagerPtr()->newDocument();
   OdSmartPtr<OutputFiles> host(new OutputFiles, kOdRxObjAttach);
-  SkipByteOrderMark(in);
-  std::wstring command;
-  while (ReadCommandLine(in, command)) {
+  PlotModule module;  // not loaded: the Page Setup dialog is not shown
+  HostContext context{*host, module, [](const std::wstring&) {}};
+  while (const std::optional<vx::user::InputLine> line = user.readLine()) {
+    if (line->escape) continue;
+    const std::wstring command = Trimmed(line->text);
     if (command.empty() || TouchesFiles(command)) continue;
-    if (RunHostCommand(command, *host) == HostCommandResult::NotAHostCommand) PlotCommandNumber(command);
+    if (RunHostCommand(command, context) == HostCommandResult::NotAHostCommand) PlotCommandNumber(command);
   }
   vx::host::ResetHost();
   vx::user::SetCurrent(nullptr);
