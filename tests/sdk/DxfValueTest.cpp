@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -14,14 +15,15 @@
 
 namespace {
 
-// What from_chars makes of the text once trimmed: false when it refuses it.
+// What from_chars makes of the text once trimmed: false when it refuses it,
+// or reads "inf" or "nan", which no drawing holds.
 bool reference(std::string text, double& value) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
   size_t first = text.find_first_not_of(" \t");
   text = first == std::string::npos ? "" : text.substr(first);
   if (!text.empty() && text[0] == '+') text.erase(0, 1);
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+  return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(value);
 }
 
 void expectSameAsFromChars(const std::string& text) {
@@ -55,7 +57,8 @@ TEST(DxfValue, HardCasesReadAsFromCharsReadsThem) {
       // Zeros, signs, blanks and odd but valid forms.
       "0", "-0", "0.0", "-0.0", "+4", " 2.5 ", "\t7\t", "00012.5", ".5", "5.", "-.5", "0.000000000000000000000001",
       // Not numbers.
-      "", " ", "-", "+", ".", "-.", "1e", "1e+", "e5", "abc", "1.5.3", "1e5x", "--1", "+-1", "1 2", "0x10", "1,5"};
+      "", " ", "-", "+", ".", "-.", "1e", "1e+", "e5", "abc", "1.5.3", "1e5x", "--1", "+-1", "1 2", "0x10", "1,5", "inf",
+      "-inf", "nan", "infinity", "1e99999"};
   for (const char* text : cases) {
     SCOPED_TRACE(text);
     expectSameAsFromChars(text);
