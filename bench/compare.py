@@ -139,7 +139,7 @@ def main():
     if os.path.exists(read_bench):
         out = run_once([read_bench, "--benchmark_filter=^BM_ReadDxf/", "--benchmark_format=json"],
                        dict(os.environ, VX_BIG_DXF=big)).output
-        report = json.loads(out[out.index("{"):])
+        report, _ = json.JSONDecoder().raw_decode(out[out.index("{"):])
         inproc = statistics.median(b["real_time"] for b in report["benchmarks"]) / 1000
     rows.append(("the same read in process (dxf_read_bench)", fmt_time(inproc),
                  "ezdxf in process: " + fmt_time(ref.inproc()) if ref else "",

@@ -24,7 +24,7 @@ inline std::string saveDxf(const std::string& text, bool regenerate) {
   using vx::sdk::DbAccess;
   OdDbDatabasePtr db = DbAccess::newDatabase(oddbHostApplicationServices());
   vx::sdk::DatabaseImpl& impl = DbAccess::impl(db);
-  vx::sdk::readDxf(impl, text);
+  vx::sdk::readDxf(impl, vx::sdk::FileText(text));
   if (regenerate)
     impl.arena.forEach([](OdDbStub& stub) {
       if (stub.object) DbAccess::setModified(stub.object);

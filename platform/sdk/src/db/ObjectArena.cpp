@@ -5,12 +5,18 @@
 #include <new>
 #include <sys/mman.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
 // Under the address sanitizer blocks come from the heap, so that the leak
 // checker sees the pointers in the objects, and freed objects are poisoned,
 // so that a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
 #define VX_ARENA_ON_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VX_ARENA_ON_HEAP 1
+#endif
+#endif
+#ifdef VX_ARENA_ON_HEAP
+#include <sanitizer/asan_interface.h>
 #else
 #define ASAN_POISON_MEMORY_REGION(p, n) ((void)(p), (void)(n))
 #define ASAN_UNPOISON_MEMORY_REGION(p, n) ((void)(p), (void)(n))
