@@ -44,14 +44,14 @@ print("inproc", time.perf_counter() - start)
 
 
 class Sample:
-    def __init__(self, seconds, peak_kib, output):
-        self.seconds, self.peak_kib, self.output = seconds, peak_kib, output
+    def __init__(self, seconds, cpu, peak_kib, output):
+        self.seconds, self.cpu, self.peak_kib, self.output = seconds, cpu, peak_kib, output
 
 
 def run_once(command, env=None):
     # /usr/bin/time reports the peak of the program alone; wait4 on a child
     # of this process would count the copy of Python it was forked from.
-    timed = ["/usr/bin/time", "-f", "VXPEAK %M"] + command if os.path.exists("/usr/bin/time") else command
+    timed = ["/usr/bin/time", "-f", "VXPEAK %M %U %S"] + command if os.path.exists("/usr/bin/time") else command
     start = time.perf_counter()
     proc = subprocess.Popen(timed, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
     output = proc.stdout.read().decode(errors="replace")
@@ -60,14 +60,17 @@ def run_once(command, env=None):
     proc.returncode = os.waitstatus_to_exitcode(status)
     if proc.returncode != 0:
         sys.exit(f"{' '.join(command)} failed ({proc.returncode}):\n{output[-2000:]}")
-    peaks = [int(line.split()[1]) for line in output.splitlines() if line.startswith("VXPEAK ")]
-    return Sample(seconds, peaks[-1] if peaks else usage.ru_maxrss, output)
+    timed = [line.split() for line in output.splitlines() if line.startswith("VXPEAK ")]
+    if timed:
+        return Sample(seconds, float(timed[-1][2]) + float(timed[-1][3]), int(timed[-1][1]), output)
+    return Sample(seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, output)
 
 
 class Result:
     def __init__(self, samples):
         self.samples = samples
         self.seconds = statistics.median(s.seconds for s in samples)
+        self.cpu = statistics.median(s.cpu for s in samples)
         self.peak_mib = max(s.peak_kib for s in samples) / 1024
 
     def inproc(self):
@@ -78,6 +81,15 @@ class Result:
 
 def measure(command, runs, env=None):
     return Result([run_once(command, env) for _ in range(runs)])
+
+
+def measure_pair(mine, runs, reference, ref_runs, env):
+    """Both sides, the runs of one around those of the other, so that a load
+    on the machine that comes and goes weighs on both alike."""
+    before = [run_once(mine, env) for _ in range(runs // 2)]
+    ref = measure(reference, ref_runs) if reference else None
+    after = [run_once(mine, env) for _ in range(runs - runs // 2)]
+    return Result(before + after), ref
 
 
 def mivo_env(folder):
@@ -127,8 +139,8 @@ def main():
 
     rows = []
     # Reading the big drawing, whole process.
-    mine = measure([mivo, big, "--script", quit_script], args.runs, env)
-    ref = measure([PYTHON, "-c", READ_CHILD, big], args.ref_runs) if reference else None
+    mine, ref = measure_pair([mivo, big, "--script", quit_script], args.runs,
+                             [PYTHON, "-c", READ_CHILD, big] if reference else None, args.ref_runs, env)
     rows.append((f"read {counts[-1]:,} entities, {big_mb:.1f} MB DXF (mivo with a QUIT script)",
                  fmt_run(mine), "ezdxf readfile: " + fmt_run(ref) if ref else "",
                  ratio(ref and ref.seconds, mine.seconds)))
@@ -150,23 +162,23 @@ def main():
                  f"mivo is {mine.seconds / floor.seconds:.0f}x the floor"))
 
     # EXPORT of model space to PDF.
-    per_entity = {}
+    per_entity, cpu_per_entity = {}, {}
     for count in counts:
         drawing = make_drawings.drawing_path(folder, count)
         pdf = os.path.join(folder, f"export-{count}.pdf")
         export = script(folder, f"export-{count}.txt", f"EXPORT\nPDF\n\n{pdf}\nQUIT\n")
-        mine = measure([mivo, drawing, "--script", export], args.runs, env)
+        plot = [PYTHON, "-c", PLOT_CHILD, drawing, os.path.join(folder, f"ezdxf-{count}.pdf")]
+        mine, ref = measure_pair([mivo, drawing, "--script", export], args.runs,
+                                 plot if reference and count == counts[0] else None, args.ref_runs, env)
         per_entity[count] = mine.seconds / count
-        ref = None
-        if reference and count == counts[0]:
-            ref = measure([PYTHON, "-c", PLOT_CHILD, drawing, os.path.join(folder, f"ezdxf-{count}.pdf")],
-                          args.ref_runs)
+        cpu_per_entity[count] = mine.cpu / count
         rows.append((f"EXPORT model space of {count:,} entities to PDF", fmt_run(mine),
                      "ezdxf drawing add-on + matplotlib PDF: " + fmt_run(ref) if ref else "",
                      ratio(ref and ref.seconds, mine.seconds)))
-    growth = ", ".join(f"{c:,}: {per_entity[c] * 1e6:.1f} us" for c in counts)
-    rows.append(("EXPORT time per entity", growth, "",
-                 f"{max(per_entity.values()) / min(per_entity.values()):.2f}x from smallest to largest"))
+    for name, table in (("wall", per_entity), ("processor", cpu_per_entity)):
+        growth = ", ".join(f"{c:,}: {table[c] * 1e6:.1f} us" for c in counts)
+        rows.append((f"EXPORT {name} time per entity", growth, "",
+                     f"{max(table.values()) / min(table.values()):.2f}x from smallest to largest"))
     rows.append(("peak memory of the read against the file size", f"{peak_vs_file:.2f}x", "", ""))
 
     print(f"\n{len(counts)} drawings in {folder}; mivo medians of {args.runs} runs, ezdxf of {args.ref_runs}\n")
