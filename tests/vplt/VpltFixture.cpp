@@ -1,11 +1,15 @@
 // The engine tests' drawing, records and tool runners.
 #include "VpltFixture.h"
 
+#include <cairo.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "vplt/PlotStampService.h"
 #include "sdk/DbArc.h"
 #include "sdk/DbBlockTableRecord.h"
 #include "sdk/DbCircle.h"
@@ -35,6 +39,7 @@ void resetEngine() {
   VxPlPlotFactory::setCreationFailure(eOk);
   VxPlPlotEngine::setPreviewHandler(nullptr);
   PlotUtility::setCurrentDatabase(nullptr);
+  vx::vplt::SetStampServiceLookup(nullptr);
 }
 
 OdDbBlockTableRecordPtr openBlock(const OdDbObjectId& id) {
@@ -222,6 +227,30 @@ int pdfPageCount(const std::filesystem::path& file) {
   std::smatch m;
   if (!std::regex_search(out, m, std::regex("Pages: +([0-9]+)"))) return -1;
   return std::stoi(m[1]);
+}
+
+Ink pngInk(const std::filesystem::path& png) {
+  Ink ink;
+  cairo_surface_t* image = cairo_image_surface_create_from_png(png.string().c_str());
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return ink;
+  }
+  ink.width = cairo_image_surface_get_width(image);
+  ink.height = cairo_image_surface_get_height(image);
+  int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  ink.x0 = ink.width, ink.y0 = ink.height;
+  for (int y = 0; y < ink.height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < ink.width; ++x) {
+      if ((row[x] & 0xFFFFFF) == 0xFFFFFF) continue;
+      ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y);
+      ink.x1 = std::max(ink.x1, x), ink.y1 = std::max(ink.y1, y);
+    }
+  }
+  cairo_surface_destroy(image);
+  return ink;
 }
 
 }  // namespace vx::test
