@@ -10,6 +10,7 @@
 #include "stamp/StampControlIds.h"
 #include "stamp/StampFontFace.h"
 #include "stamp/StampTexts.h"
+#include "stamp/StampTips.h"
 #include "win32/colors.h"
 
 IMPLEMENT_DYNAMIC(CVxPlotStampAdvanceDlg, CVxUiDialog)
@@ -222,8 +223,6 @@ void CVxPlotStampAdvanceDlg::OnCancel() {
 }
 
 BOOL CVxPlotStampAdvanceDlg::PreTranslateMessage(MSG* message) {
-  if (m_tips.GetSafeHwnd() && (message->message == WM_MOUSEMOVE || message->message == WM_LBUTTONDOWN ||
-                               message->message == WM_RBUTTONDOWN))
-    m_tips.RelayEvent(message);
+  RelayMouseToTips(m_tips, message);
   return CVxUiDialog::PreTranslateMessage(message);
 }

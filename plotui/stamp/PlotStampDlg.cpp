@@ -10,6 +10,7 @@
 #include "stamp/PlotStampMark.h"
 #include "stamp/StampControlIds.h"
 #include "stamp/StampTexts.h"
+#include "stamp/StampTips.h"
 #include "stamp/UserFieldsDlg.h"
 #include "user/message_box_flags.h"
 #include "win32/crt.h"
@@ -146,17 +147,13 @@ void CVxPlotStampDlg::OnUserFields() {
 }
 
 void CVxPlotStampDlg::OnLoad() {
-  const CString filter = LoadStampText(stamptext::kPssFilter);
-  const CString title = LoadStampText(stamptext::kPssTitle);
-  CFileDialog open(TRUE, nullptr, FileNamePart(m_pathEdit.GetWindowText()), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                   filter, this);
-  open.m_ofn.lpstrTitle = title;
-  if (open.DoModal() != IDOK) return;
+  const CString chosen = AskSettingsFile(true);
+  if (chosen.IsEmpty()) return;
   // A file that cannot be read leaves the dialog as it was, so that OK does
   // not write defaults over the settings shown.
   VxPlotStampMark loaded;
   loaded.legacyPendingText = m_mark->legacyPendingText;
-  loaded.settingsPath = open.GetPathName();
+  loaded.settingsPath = chosen;
   if (!loaded.ReadPssFile()) {
     VxUiMessageBox(LoadStampText(stamptext::kFileError), LoadStampText(stamptext::kFileErrorCaption),
                    MB_OK | MB_ICONERROR);
@@ -166,14 +163,19 @@ void CVxPlotStampDlg::OnLoad() {
   LoadControls();
 }
 
-void CVxPlotStampDlg::OnSaveAs() {
+CString CVxPlotStampDlg::AskSettingsFile(bool open) {
   const CString filter = LoadStampText(stamptext::kPssFilter);
   const CString title = LoadStampText(stamptext::kPssTitle);
-  CFileDialog save(FALSE, nullptr, FileNamePart(m_pathEdit.GetWindowText()), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                   filter, this);
-  save.m_ofn.lpstrTitle = title;
-  if (save.DoModal() != IDOK) return;
-  m_mark->settingsPath = save.GetPathName();
+  const DWORD flags = OFN_HIDEREADONLY | (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+  CFileDialog dialog(open, nullptr, FileNamePart(m_pathEdit.GetWindowText()), flags, filter, this);
+  dialog.m_ofn.lpstrTitle = title;
+  return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+}
+
+void CVxPlotStampDlg::OnSaveAs() {
+  const CString chosen = AskSettingsFile(false);
+  if (chosen.IsEmpty()) return;
+  m_mark->settingsPath = chosen;
   m_pathEdit.SetRememberedText(m_mark->settingsPath);
 }
 
@@ -209,8 +211,6 @@ void CVxPlotStampDlg::OnCancel() {
 }
 
 BOOL CVxPlotStampDlg::PreTranslateMessage(MSG* message) {
-  if (m_tips.GetSafeHwnd() && (message->message == WM_MOUSEMOVE || message->message == WM_LBUTTONDOWN ||
-                               message->message == WM_RBUTTONDOWN))
-    m_tips.RelayEvent(message);
+  RelayMouseToTips(m_tips, message);
   return CVxUiDialog::PreTranslateMessage(message);
 }

@@ -27,6 +27,8 @@ class CVxPlotStampDlg : public CVxUiDialog {
   // The controls from the record.
   void LoadControls();
   void FillUserFieldLists();
+  // A settings file from the open or save dialog; empty when cancelled.
+  CString AskSettingsFile(bool open);
   afx_msg void OnAdvanced();
   afx_msg void OnUserFields();
   afx_msg void OnLoad();

@@ -84,37 +84,27 @@ bool VxPlotNumEdit::ParseNumber(const wchar_t* text, double& value) const {
     value = m_value;
     return true;
   }
-  if (vxdbDisToF(text, 2, &value) != VXRT_NORM || !std::isfinite(value)) return false;
+  return vxdbDisToF(text, 2, &value) == VXRT_NORM && std::isfinite(value);
+}
+
+BOOL VxPlotNumEdit::Accept(const wchar_t* text, bool positive) {
+  double value = 0;
+  const StampText* refusal = nullptr;
+  if (!ParseNumber(text, value)) refusal = &stamptext::kNotNumber;
+  else if (positive && value <= kSmallestHeight) refusal = &stamptext::kNotPositive;
+  if (refusal) {
+    Warn(*refusal);
+    Restore();
+    return FALSE;
+  }
   if (std::abs(value) >= kTooLarge) value = 1.0;
-  return true;
-}
-
-BOOL VxPlotSkewingEdit::Validate(const wchar_t* text) {
-  double value = 0;
-  if (!ParseNumber(text, value)) {
-    Warn(stamptext::kNotNumber);
-    Restore();
-    return FALSE;
-  }
   SetValue(value);
   return TRUE;
 }
 
-BOOL VxPlotFontHeightEdit::Validate(const wchar_t* text) {
-  double value = 0;
-  if (!ParseNumber(text, value)) {
-    Warn(stamptext::kNotNumber);
-    Restore();
-    return FALSE;
-  }
-  if (value <= kSmallestHeight) {
-    Warn(stamptext::kNotPositive);
-    Restore();
-    return FALSE;
-  }
-  SetValue(value);
-  return TRUE;
-}
+BOOL VxPlotSkewingEdit::Validate(const wchar_t* text) { return Accept(text, false); }
+
+BOOL VxPlotFontHeightEdit::Validate(const wchar_t* text) { return Accept(text, true); }
 
 CString VxPlotPathEdit::ResolvePath(const CString& text) {
   if (IsAbsolute(text)) return text;

@@ -43,6 +43,9 @@ class VxPlotNumEdit : public VxPlotStampEdit {
   // The number of `text`, or false. Text still showing the kept value gives
   // the kept value, so that OK does not cut it.
   bool ParseNumber(const wchar_t* text, double& value) const;
+  // Takes the number (above 0.0001 when `positive`), or tells why not and
+  // shows the last accepted text again.
+  BOOL Accept(const wchar_t* text, bool positive);
 
   double m_value = 0;
 };

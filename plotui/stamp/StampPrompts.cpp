@@ -90,6 +90,24 @@ int AskChoice(const StampText& question, bool& choice) {
   return VXRT_NORM;
 }
 
+// Add and Modify: the question whether the other kind of name will do too,
+// then names until one may be set, then its value. Add wants a new name (or
+// overrides), Modify an existing one (or adds).
+int SetUserField(VxPlotStampMark& mark, const StampText& question, bool modifying) {
+  bool otherKindToo = true;
+  if (const int result = AskChoice(question, otherKindToo); result != VXRT_NORM) return result;
+  CString name;
+  for (;;) {
+    if (AskNonEmpty(text::kFieldName, name) != VXRT_NORM) return VXRT_CANCEL;
+    if (HasUserField(mark, name) == modifying || otherKindToo) break;
+    vxutPrintf(L"%s", Load(modifying ? text::kNoSuchField : text::kFieldExists).GetString());
+  }
+  CString value;
+  if (AskNonEmpty(text::kFieldValue, value) != VXRT_NORM) return VXRT_CANCEL;
+  mark.userFields[name] = value;
+  return VXRT_NORM;
+}
+
 const CQnFontEntry* FindTrueTypeFont(const CString& name) {
   CQnSystemServices* services = CQnSystem::instance()->systemServices();
   CQnFontList* fonts = services ? services->fontList() : nullptr;
@@ -160,20 +178,7 @@ int PromptUserFieldValues(VxPlotStampMark& mark) {
   return PromptUserFieldValue(Load(text::kUserField2), mark.userField2Value);
 }
 
-int AddUserField(VxPlotStampMark& mark) {
-  bool override = true;
-  if (const int result = AskChoice(text::kOverride, override); result != VXRT_NORM) return result;
-  CString name;
-  for (;;) {
-    if (AskNonEmpty(text::kFieldName, name) != VXRT_NORM) return VXRT_CANCEL;
-    if (!HasUserField(mark, name) || override) break;
-    vxutPrintf(L"%s", Load(text::kFieldExists).GetString());
-  }
-  CString value;
-  if (AskNonEmpty(text::kFieldValue, value) != VXRT_NORM) return VXRT_CANCEL;
-  mark.userFields[name] = value;
-  return VXRT_NORM;
-}
+int AddUserField(VxPlotStampMark& mark) { return SetUserField(mark, text::kOverride, false); }
 
 int RemoveUserField(VxPlotStampMark& mark) {
   CString name;
@@ -186,20 +191,7 @@ int RemoveUserField(VxPlotStampMark& mark) {
   return VXRT_NORM;
 }
 
-int ModifyUserField(VxPlotStampMark& mark) {
-  bool add = true;
-  if (const int result = AskChoice(text::kAddMissing, add); result != VXRT_NORM) return result;
-  CString name;
-  for (;;) {
-    if (AskNonEmpty(text::kFieldName, name) != VXRT_NORM) return VXRT_CANCEL;
-    if (HasUserField(mark, name) || add) break;
-    vxutPrintf(L"%s", Load(text::kNoSuchField).GetString());
-  }
-  CString value;
-  if (AskNonEmpty(text::kFieldValue, value) != VXRT_NORM) return VXRT_CANCEL;
-  mark.userFields[name] = value;
-  return VXRT_NORM;
-}
+int ModifyUserField(VxPlotStampMark& mark) { return SetUserField(mark, text::kAddMissing, true); }
 
 int PromptLogFilePath(VxPlotStampMark& mark) {
   for (;;) {

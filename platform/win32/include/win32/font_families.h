@@ -24,27 +24,8 @@ struct ENUMLOGFONTEXW {
   WCHAR elfScript[32];
 };
 
-struct NEWTEXTMETRICW {
-  LONG tmHeight;
-  LONG tmAscent;
-  LONG tmDescent;
-  LONG tmInternalLeading;
-  LONG tmExternalLeading;
-  LONG tmAveCharWidth;
-  LONG tmMaxCharWidth;
-  LONG tmWeight;
-  LONG tmOverhang;
-  LONG tmDigitizedAspectX;
-  LONG tmDigitizedAspectY;
-  WCHAR tmFirstChar;
-  WCHAR tmLastChar;
-  WCHAR tmDefaultChar;
-  WCHAR tmBreakChar;
-  BYTE tmItalic;
-  BYTE tmUnderlined;
-  BYTE tmStruckOut;
-  BYTE tmPitchAndFamily;
-  BYTE tmCharSet;
+// TEXTMETRICW's fields, then the outline font's own.
+struct NEWTEXTMETRICW : TEXTMETRICW {
   DWORD ntmFlags;
   UINT ntmSizeEM;
   UINT ntmCellHeight;
