@@ -1,6 +1,7 @@
 // The checked edits of the stamp dialogs.
 #include "stamp/StampEdits.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "frame/FileProbe.h"
@@ -26,11 +27,13 @@ constexpr double kSmallestHeight = 0.0001;
 
 void Warn(const StampText& text) { VxUiMessageBox(LoadStampText(text), nullptr, MB_OK | MB_ICONWARNING); }
 
+// Empty when the process has no current folder it can name.
 CString CurrentFolder() {
   wchar_t folder[1024] = {};
-  GetCurrentDirectoryW(1024, folder);
+  const DWORD length = GetCurrentDirectoryW(1024, folder);
+  if (length == 0 || length >= 1024) return CString();
   CString text(folder);
-  if (!text.IsEmpty() && text.Right(1) != L"/") text += L"/";
+  if (text.Right(1) != L"/") text += L"/";
   return text;
 }
 
@@ -67,7 +70,8 @@ void VxPlotStampEdit::Restore() {
 CString VxPlotNumEdit::FormatValue(double value) {
   const double whole = std::trunc(value);
   const double part = value - whole;
-  const double tolerance = 1e-6 + std::abs(value) * 1e-9;
+  // Enough for the rounding of the cut, not enough to move a digit.
+  const double tolerance = 1e-6 + std::abs(value) * 1e4 * 4 * DBL_EPSILON;
   const double tenThousandths = std::trunc(part * 10000 + std::copysign(tolerance, part));
   CString text;
   text.Format(L"%0.4f", tenThousandths / 10000 + whole);
@@ -111,7 +115,7 @@ CString VxPlotPathEdit::ResolvePath(const CString& text) {
   OdString folder, file;
   vxutSplitPath(text, folder, file);
   const CString here = CurrentFolder();
-  if (!folder.isEmpty() || CanOpenOrCreateFile(here + L"testplot.log")) return here + text;
+  if (!here.IsEmpty() && (!folder.isEmpty() || CanOpenOrCreateFile(here + L"testplot.log"))) return here + text;
   wchar_t appData[1024] = {};
   if (!vxutGetAppDataDir(appData, false, 1024)) return here + text;
   CString base(appData);
