@@ -212,6 +212,7 @@ TEST_F(StampServiceTest, APlottedSheetCarriesTheStampAtItsCornerAndIsLogged) {
 
   PlotLayoutEx record = LayoutRecord(L"Layout1");
   record.plotStampOn = true;
+  record.plotRotation = 0;  // the drawing upright on the sheet, its corners the page's
   const VxPlPlotJobResult result = vxplPlotLayout(record, db, 1, true, WidePath(file("sheet.pdf")).GetString());
   ASSERT_EQ(result.status, eOk) << vx::WideToUtf8(result.message.c_str());
   const auto words = vx::test::PdfWords(file("sheet.pdf"));

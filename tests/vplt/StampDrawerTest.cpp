@@ -119,6 +119,22 @@ TEST_F(StampDrawerTest, TwoLinesReadInOrderAndAVerticalStampRunsUpTheEdge) {
   EXPECT_LT(first->xMax, second->xMax);
 }
 
+TEST_F(StampDrawerTest, TheCornerIsTheDrawingsOnATurnedSheet) {
+  // A quarter turn to the left: the drawing's bottom left lies at the
+  // page's bottom right and its text runs up the page.
+  PlotLayoutEx record = vx::test::modelRecord(db.get(), L"$:PDF 1.0");
+  record.plotStampOn = true;
+  record.plotRotation = 1;
+  ASSERT_EQ(plot(record, "turned.pdf").status, eOk);
+  const auto words = PdfWords(temp.path() / "turned.pdf");
+  const vx::test::PdfWord* word = FindPdfWord(words, "STAMPWORD");
+  ASSERT_NE(word, nullptr);
+  EXPECT_GT(word->yMax - word->yMin, word->xMax - word->xMin);
+  // Offsets 10 (along the drawing, up the page) and 8 mm (across it, in from the right).
+  EXPECT_NEAR(word->xMax, (297 - 5 - 8) * kPtPerMm, 1.5 * kPtPerMm);
+  EXPECT_NEAR(word->yMax, (210 - 5 - 10) * kPtPerMm, 1.5 * kPtPerMm);
+}
+
 TEST_F(StampDrawerTest, EachPlottedSheetIsLoggedAndAStampOffAsksNothing) {
   PlotLayoutEx record = vx::test::modelRecord(db.get(), L"$:PDF 1.0");
   ASSERT_EQ(plot(record, "off.pdf").status, eOk);

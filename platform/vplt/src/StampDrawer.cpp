@@ -46,7 +46,6 @@ PlotStampPlacement placeStamp(const PlotStampInfo& info, const SheetLayout& shee
 
   double angle = info.orientation == 0 ? kPi / 2 : 0;
   if (info.upsideDown) angle += kPi;
-  out.angle = angle;
   double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
   for (const auto& [u, v] : {std::pair{0.0, 0.0}, std::pair{width, 0.0}, std::pair{0.0, height}, std::pair{width, height}}) {
     PagePoint p = turned(u, v, angle);
@@ -55,15 +54,31 @@ PlotStampPlacement placeStamp(const PlotStampInfo& info, const SheetLayout& shee
   }
   const PageRect paper{0, 0, sheet.paperWidth, sheet.paperHeight};
   const PageRect& base = info.offsetFromPrintableArea ? sheet.printable : paper;
+  // The corner is the drawing's as it lies on the page: the stamp is placed
+  // in the base rectangle turned back by the sheet's quarter turns, then
+  // turned with the drawing.
+  const int turns = ((sheet.rotation % 4) + 4) % 4;
+  const bool across = turns % 2 == 1;
+  const double frameWidth = across ? base.height() : base.width(), frameHeight = across ? base.width() : base.height();
+  const auto toPage = [&](double u, double v) -> PagePoint {
+    switch (turns) {
+      case 1: return {base.x1 - v, base.y0 + u};
+      case 2: return {base.x1 - u, base.y1 - v};
+      case 3: return {base.x0 + v, base.y1 - u};
+      default: return {base.x0 + u, base.y0 + v};
+    }
+  };
   const double offX = info.offsetX / devicePerPage, offY = info.offsetY / devicePerPage;
   const bool right = info.corner == 2 || info.corner == 3, top = info.corner == 1 || info.corner == 2;
-  const double left = right ? base.x1 - offX - (maxX - minX) : base.x0 + offX;
-  const double bottom = top ? base.y1 - offY - (maxY - minY) : base.y0 + offY;
+  const double left = right ? frameWidth - offX - (maxX - minX) : offX;
+  const double bottom = top ? frameHeight - offY - (maxY - minY) : offY;
   const double tx = left - minX, ty = bottom - minY;
-  out.box = {left, bottom, left + (maxX - minX), bottom + (maxY - minY)};
+  const PagePoint a = toPage(left, bottom), b = toPage(left + (maxX - minX), bottom + (maxY - minY));
+  out.box = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  out.angle = angle + turns * kPi / 2;
   for (int i = 0; i < out.lineCount; ++i) {
     PagePoint p = turned(0, height - i * kLinePitchEm * out.em - kBaselineEm * out.em, angle);
-    out.baseline[i] = {p.x + tx, p.y + ty};
+    out.baseline[i] = toPage(p.x + tx, p.y + ty);
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The plot stamp on a sheet: built by the stamp service, placed at its corner
-// of the printable area or the paper, turned by its orientation, and logged.
+// of the printable area or the paper (the corner of the drawing as the sheet
+// turns it), turned by its orientation, and logged.
 #include "Canvas.h"
 #include "SheetLayout.h"
 #include "frame/PlotLayout.h"
