@@ -26,6 +26,7 @@ int CommandLinePlotStamp(VxPlotUIServiceImp&) {
 }
 
 int ConvertPlotStyles(VxPlotUIServiceImp&) {
+  const VxPlotConvertPStylesCmd command;
   RunConvertPlotStylesCommand();
   return 0;
 }

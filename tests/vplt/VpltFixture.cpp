@@ -1,14 +1,13 @@
 // The engine tests' drawing, records and tool runners.
 #include "VpltFixture.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "PngFile.h"
 #include "vplt/PlotStampService.h"
 #include "sdk/DbArc.h"
 #include "sdk/DbBlockTableRecord.h"
@@ -231,25 +230,18 @@ int pdfPageCount(const std::filesystem::path& file) {
 
 Ink pngInk(const std::filesystem::path& png) {
   Ink ink;
-  cairo_surface_t* image = cairo_image_surface_create_from_png(png.string().c_str());
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
-    return ink;
-  }
-  ink.width = cairo_image_surface_get_width(image);
-  ink.height = cairo_image_surface_get_height(image);
-  int stride = cairo_image_surface_get_stride(image);
-  const unsigned char* data = cairo_image_surface_get_data(image);
+  const PngFile image = ReadPngFile(png);
+  if (!image.ok()) return ink;
+  ink.width = image.width;
+  ink.height = image.height;
   ink.x0 = ink.width, ink.y0 = ink.height;
   for (int y = 0; y < ink.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
     for (int x = 0; x < ink.width; ++x) {
-      if ((row[x] & 0xFFFFFF) == 0xFFFFFF) continue;
+      if ((image.At(x, y) & 0xFFFFFF) == 0xFFFFFF) continue;
       ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y);
       ink.x1 = std::max(ink.x1, x), ink.y1 = std::max(ink.y1, y);
     }
   }
-  cairo_surface_destroy(image);
   return ink;
 }
 
