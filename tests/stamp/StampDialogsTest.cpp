@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "PngFile.h"
 #include "StampModuleFixture.h"
 #include "StampTestSupport.h"
 #include "UiFixture.h"
@@ -102,7 +103,24 @@ TEST_F(StampDialogsTest, OkSavesTheItemsFieldsAndAdvancedOptionsToTheNamedFile) 
       .click(kUserFieldsButton)
       .pick(kUserField2, L"阶段")
       .click(kAdvancedButton)
-      .type(kPathEdit, WidePath(saved).GetString());
+      .type(kPathEdit, WidePath(saved).GetString())
+      .inspect([](DialogRobot& r) {
+        // The position picture shows the sample date in light grey at the top right now.
+        const fs::path picture = vx::test::UiTest::SnapshotPath("plot_stamp_position");
+        ASSERT_TRUE(vx::user::SnapshotWindow(r.control(kPositionPicture), picture.wstring()).ok);
+        const vx::test::PngFile png = vx::test::ReadPngFile(picture);
+        ASSERT_TRUE(png.ok());
+        int x0 = png.width, y0 = png.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < png.height; ++y)
+          for (int x = 0; x < png.width; ++x) {
+            const COLORREF c = png.At(x, y);
+            if (GetRValue(c) < 0xE1 || GetRValue(c) > 0xF0 || GetRValue(c) != GetBValue(c)) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+          }
+        ASSERT_GE(x1, 0) << "no sample text in the picture";
+        EXPECT_GT(x0, png.width / 2);
+        EXPECT_LT(y1, png.height / 2);
+      });
   Snapshot(stamp, "plot_stamp").ok();
   user.expectDialog(stamp);
   DialogScript fields = DialogScript::ForTemplate(kUserFieldsTemplate).click(kAddField);
