@@ -44,8 +44,8 @@ TEST_F(MivoPlotStampTest, TheCommandLineEditsEveryOption) {
       "LOCation\nBR\nVertical\nNo\n5,6\nBorder\n"
       "Text\nWenQuanYi Micro Hei\n0.3\nYes\n"
       "UNits\nMillimeters\n"
+      "On\n"
       "\n"
-      "On\n\n"
       "QUIT\n";
   const vx::test::MivoRun run = RunMivo(temp.path(), kSample, script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
