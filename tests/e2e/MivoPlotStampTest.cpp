@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "MivoRun.h"
+#include "PdfWords.h"
 #include "TempDir.h"
 #include "base/Utf.h"
 #include "stamp/PlotStampMark.h"
@@ -99,6 +102,56 @@ TEST_F(MivoPlotStampTest, TheDialogSavesItsSettingsUnderANewName) {
   EXPECT_EQ(m.corner, TopRight);
   EXPECT_EQ(m.units, Millimetres);
   EXPECT_DOUBLE_EQ(m.offsetXMm, 15);
+}
+
+TEST_F(MivoPlotStampTest, APlotFromThePlotDialogCarriesTheStampAndIsLogged) {
+  const auto log = temp.path() / "stamp.log";
+  const auto pdf = temp.path() / "stamped.pdf";
+  const std::string script =
+      "-PLOTSTAMP\n"
+      "Fields\nYes\nYes\nNo\nNo\nYes\nNo\nNo\n"
+      "LOCation\nTL\nHorizontal\nNo\n\n\n"
+      "Log\nYes\n" + log.string() + "\n"
+      "\n"
+      "LAYOUT\nLayout1\n"
+      "PLOT\n"
+      "pick 618 DWG To PDF.pc3\n"
+      "pick 621 ISO A3 (420.00 x 297.00 毫米)\n"
+      "check 632\n"
+      "check 769\n"
+      "click 766\n"
+      "check 749\n"
+      "ok\n"
+      "ok\n" + pdf.string() + "\n"
+      "QUIT\n";
+  const vx::test::MivoRun run = RunMivo(temp.path(), kSample, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << run.output;
+  // Drawing, layout and device on the top line, the paper below, in the top left corner.
+  const auto words = vx::test::PdfWords(pdf);
+  const vx::test::PdfWord* layout = vx::test::FindPdfWord(words, "Layout1,");
+  const vx::test::PdfWord* device = vx::test::FindPdfWord(words, "DWG");
+  ASSERT_TRUE(layout && device) << run.output;
+  const vx::test::PdfWord* paper = vx::test::FindPdfWord(words, "ISO");
+  ASSERT_NE(paper, nullptr);
+  const double ptPerMm = 72.0 / 25.4;
+  const std::string drawingWord = kSample.string() + ",";
+  const vx::test::PdfWord* drawing = vx::test::FindPdfWord(words, drawingWord);
+  ASSERT_NE(drawing, nullptr);
+  // 2.54 mm in from the printable area's corner, a few millimetres from the paper's.
+  EXPECT_GT(drawing->xMin, 2.54 * ptPerMm);
+  EXPECT_LT(drawing->xMin, 15 * ptPerMm);
+  EXPECT_GT(drawing->yMin, 2.54 * ptPerMm);
+  EXPECT_LT(drawing->yMin, 15 * ptPerMm);
+  EXPECT_EQ(layout->yMin, drawing->yMin);
+  EXPECT_EQ(device->yMin, drawing->yMin);
+  // After the third item the stamp goes on below.
+  EXPECT_GT(paper->yMin, drawing->yMax - 1);
+  EXPECT_NEAR(paper->xMin, drawing->xMin, 0.5);
+
+  std::ifstream in(log, std::ios::binary);
+  const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(logged, kSample.string() + ", Layout1, DWG To PDF.pc3, ISO A3 (420.00 x 297.00 毫米)\r\n");
 }
 
 }  // namespace
