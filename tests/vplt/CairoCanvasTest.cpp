@@ -37,6 +37,13 @@ class StrokeEach : public Canvas {
   void text(const vx::vplt::PagePoint& position, double height, double angle, const OdString& text) override {
     m_inner.text(position, height, angle, text);
   }
+  void faceText(const vx::vplt::PagePoint& position, const vx::vplt::TextFace& face, double em, double angle,
+                const OdString& text) override {
+    m_inner.faceText(position, face, em, angle, text);
+  }
+  double faceTextWidth(const vx::vplt::TextFace& face, double em, const OdString& text) override {
+    return m_inner.faceTextWidth(face, em, text);
+  }
 
  private:
   CairoCanvas& m_inner;
