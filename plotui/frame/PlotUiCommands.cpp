@@ -4,6 +4,7 @@
 #include "frame/ExportCommand.h"
 #include "frame/OpenFolderCommand.h"
 #include "host/result_codes.h"
+#include "pagesetup/PageSetupMgrDlg.h"
 #include "plot/PlotDialogCommand.h"
 
 namespace {
@@ -13,6 +14,11 @@ namespace {
 int PlotDialog(VxPlotUIServiceImp& service) { return RunPlotDialogCommand(service, false); }
 
 int PlotDialogSettingsOnly(VxPlotUIServiceImp& service) { return RunPlotDialogCommand(service, true); }
+
+int PageSetupManager(VxPlotUIServiceImp&) {
+  CVxPlotPageSetupMgrDlg dialog;
+  return static_cast<int>(dialog.DoModal());
+}
 
 int ConvertPlotStyles(VxPlotUIServiceImp&) {
   const VxPlotConvertPStylesCmd command;
@@ -38,7 +44,7 @@ int ExportCurrentLayout(VxPlotUIServiceImp&) {
 // Each command takes its place here as its subsystem joins the module.
 constexpr PlotUiCommand kCommands[kPlotUiCommandCount] = {
     PlotDialog,           // 0  Plot dialog
-    nullptr,              // 1  Page Setup Manager
+    PageSetupManager,     // 1  Page Setup Manager
     nullptr,              // 2  plot stamp settings
     nullptr,              // 3  plot style selection
     nullptr,              // 4  command-line plot stamp settings

@@ -116,6 +116,14 @@ class CQnPlotStyleTables {
   std::vector<OdString> invalidNames;
 };
 
+// The host's layout options, kept in the profile ("Layout" section).
+class CQnLayoutOptions {
+ public:
+  // Whether a new layout opens the Page Setup Manager (default 0).
+  int getShowPageSetupManager() const;
+  void setShowPageSetupManager(int show);
+};
+
 class CQnFontEntry {
  public:
   CQnFontEntry(OdString name, bool trueType) : m_name(std::move(name)), m_trueType(trueType) {}
@@ -158,6 +166,7 @@ class CQnSystem {
   CQnProfileSettings* profileSettings() { return &profile; }
   CQnProductInfo* productInfo() { return &product; }
   CQnPlotStyleTables* plotStyleTables() { return &styleTables; }
+  CQnLayoutOptions* layoutOptions() { return &layout; }
   // The pick code of an interactive pick the host runs for a module (0 when
   // none runs); the host sets it for the time of a pick.
   int interactivePick() const { return pick; }
@@ -175,6 +184,7 @@ class CQnSystem {
   CQnProfileSettings profile;
   CQnProductInfo product;
   CQnPlotStyleTables styleTables;
+  CQnLayoutOptions layout;
   int pick = 0;
   bool servicesPresent = true;
 };
