@@ -54,6 +54,13 @@ void CVxPlotPageSetupMgrDlg::OnSetCurrent() {
   if (row >= 0 && row < m_list.GetItemCount()) SelectPageSetupById(ItemObject(m_list.GetItemData(row)));
 }
 
+void CVxPlotPageSetupMgrDlg::OpenOnSheetSet(CVxPlotPageSetupDlg& dialog) const {
+  if (m_nSetupMode == 0) return;
+  dialog.m_nSetupMode = 1;
+  dialog.m_pDatabase = GetDatabase();
+  dialog.m_strSheetSetName = m_strSheetSetName;
+}
+
 void CVxPlotPageSetupMgrDlg::OnModify() {
   const OdDbObjectId id = SelectedId();
   if (id.isNull()) return;
@@ -65,11 +72,7 @@ void CVxPlotPageSetupMgrDlg::OnModify() {
   }
   CVxPlotPageSetupDlg dialog(pagesetup::kPageSetupTemplate, this);
   dialog.m_bNewPageSetup = 0;
-  if (m_nSetupMode != 0) {
-    dialog.m_nSetupMode = 1;
-    dialog.m_pDatabase = GetDatabase();
-    dialog.m_strSheetSetName = m_strSheetSetName;
-  }
+  OpenOnSheetSet(dialog);
   dialog.SetPlotSettings(&id, name.c_str());
   if (dialog.DoModal() != IDOK) return;
   if (id != CurrentLayoutId()) PropagateToLayouts(id, name);
@@ -197,11 +200,7 @@ void CVxPlotPageSetupMgrDlg::OnNew() {
 
   CVxPlotPageSetupDlg dialog(pagesetup::kPageSetupTemplate, nullptr);
   dialog.m_bNewPageSetup = 1;
-  if (m_nSetupMode != 0) {
-    dialog.m_nSetupMode = 1;
-    dialog.m_pDatabase = GetDatabase();
-    dialog.m_strSheetSetName = m_strSheetSetName;
-  }
+  OpenOnSheetSet(dialog);
   OdDbObjectId id;
   if (VxPlotMivoService* mivo = GetPlotMivoService()) mivo->getPlotSettingsId(GetDatabase(), name, id);
   dialog.SetPlotSettings(&id, name.c_str());

@@ -20,6 +20,7 @@
 #include "sdk/OdResult.h"
 #include "sdk/OdString.h"
 
+class CVxPlotPageSetupDlg;
 class OdDbDatabase;
 struct PlotLayoutEx;
 
@@ -125,6 +126,8 @@ class CVxPlotPageSetupMgrDlg : public CVxUiDialog {
   // Creates the named page setup `name` from the start the New Page Setup
   // dialog chose; false, with nothing left in the drawing, when it fails.
   bool CreatePageSetup(const OdString& name, uint32_t startKind, const OdDbObjectId& startId);
+  // In sheet-set mode the Page Setup dialog works on the sheet set too.
+  void OpenOnSheetSet(CVxPlotPageSetupDlg& dialog) const;
   // Tells the user that the drawing refused a change (its result code).
   void ReportFailedWrite(OdResult result);
 

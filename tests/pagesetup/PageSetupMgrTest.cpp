@@ -11,6 +11,7 @@
 #include "PageSetupFixture.h"
 #include "frame/HostServices.h"
 #include "frame/PreviousPlotSettings.h"
+#include "host/jig.h"
 #include "host/frame.h"
 #include "host/plot_mivo_service.h"
 #include "host/startup.h"
@@ -389,6 +390,51 @@ TEST_F(PageSetupMgrTest, TheExportedEntryOpensTheManagerOrThePlotDialogInItsSett
   user.expectDialog(DialogScript::ForTemplate(pagesetup::kPlotTemplate).cancel());
   EXPECT_EQ(pageSetupDialog(LayoutId(L"Layout1"), nullptr, 0), 0);
   user.finish();
+}
+
+TEST_F(PageSetupMgrTest, AWindowPickEndedForTheUserEndsBothDialogsAndWritesNothing) {
+  const PlotLayoutEx before = StoredRecord(PageSetupId(L"A4 plotter color"));
+  vx::host::SetManualInput(0);
+  const INT_PTR result = RunManager(Manager().select(kList, L"A4 plotter color").click(kModify), [&] {
+    user.expectDialog(PageSetup().pick(pagesetup::kPlotArea, L"Window"));
+    user.expectPromptCancel(L"first corner");
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  const PlotLayoutEx after = StoredRecord(PageSetupId(L"A4 plotter color"));
+  EXPECT_EQ(after.plotArea, before.plotArea);
+  EXPECT_EQ(W(after.plotCfgName), W(before.plotCfgName));
+}
+
+TEST_F(PageSetupMgrTest, SheetSetModeListsOnlyPageSetupsThatPlotExtentsOrLayout) {
+  {
+    OdDbPlotSettingsPtr setup = OdDbPlotSettings::createObject();
+    setup->setPlotSettingsName(L"Sheet layout");
+    setup->setPlotType(OdDbPlotSettings::kLayout);
+    setup->addToPlotSettingsDict(db);
+  }
+  std::vector<std::wstring> rows;
+  std::wstring layoutLabel, pageSetupLabel;
+  bool setCurrent = true, modify = false;
+  user.expectDialog(Manager()
+                        .inspect([&](DialogRobot& r) {
+                          rows = r.items(kList);
+                          layoutLabel = r.text(kCurrentLayout);
+                          pageSetupLabel = r.text(kCurrentPageSetup);
+                          setCurrent = r.enabled(kSetCurrent);
+                          modify = r.enabled(kModify);
+                        })
+                        .ok());
+  CVxPlotPageSetupMgrDlg dialog;
+  dialog.m_nSetupMode = 1;
+  dialog.m_pDatabase = db;
+  dialog.m_strSheetSetName = L"Site sheets";
+  dialog.DoModal();
+  user.finish();
+  EXPECT_EQ(rows, std::vector<std::wstring>{L"Sheet layout"});
+  EXPECT_EQ(layoutLabel, L"Site sheets");
+  EXPECT_EQ(pageSetupLabel, L"Not applicable");
+  EXPECT_FALSE(setCurrent);
+  EXPECT_TRUE(modify);
 }
 
 // The New Page Setup dialog on its own.
