@@ -5,10 +5,13 @@
 // and New share.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "EzdxfCheck.h"
 #include "PageSetupFixture.h"
+#include "base/Utf.h"
 #include "frame/HostServices.h"
 #include "frame/PreviousPlotSettings.h"
 #include "host/jig.h"
@@ -245,7 +248,6 @@ TEST_F(PageSetupMgrTest, RenameRefusesWhatTheNameRuleRefusesAndRenamesTheFollowe
     SCOPED_TRACE(std::wstring(L"typed \"") + c.typed + L"\"");
     std::vector<std::wstring> rows;
     RunManager(Manager()
-                   .select(kList, L"A3 PDF mono")
                    .editLabel(kList, 3, c.typed)
                    .inspect([&](DialogRobot& r) { rows = r.items(kList); })
                    .ok(),
@@ -314,7 +316,7 @@ TEST_F(PageSetupMgrTest, ARefusedWriteIsReportedAndTheListKeepsWhatTheDrawingHol
       {L"renamePlotSettings", [](DialogScript& s) { s.editLabel(kList, 3, L"Renamed"); }, [] {}},
       {L"erasePlotSettings",
        [](DialogScript& s) {
-         s.act(L"Delete key", [](DialogRobot& r) { return PressOnList(r, VK_DELETE); });
+         s.select(kList, L"A3 PDF mono").act(L"Delete key", [](DialogRobot& r) { return PressOnList(r, VK_DELETE); });
        },
        [this] { user.expectMessageBox(L"是否删除页面设置", IDYES); }},
   };
@@ -322,7 +324,7 @@ TEST_F(PageSetupMgrTest, ARefusedWriteIsReportedAndTheListKeepsWhatTheDrawingHol
     SCOPED_TRACE(std::wstring(c.operation));
     vx::host::FailPlotHostCall(c.operation, eFileWriteError);
     std::vector<std::wstring> rows;
-    DialogScript script = Manager().select(kList, L"A3 PDF mono");
+    DialogScript script = Manager();
     c.act(script);
     script.inspect([&](DialogRobot& r) { rows = r.items(kList); }).ok();
     RunManager(script, [&] {
@@ -435,6 +437,41 @@ TEST_F(PageSetupMgrTest, SheetSetModeListsOnlyPageSetupsThatPlotExtentsOrLayout)
   EXPECT_EQ(pageSetupLabel, L"Not applicable");
   EXPECT_FALSE(setCurrent);
   EXPECT_TRUE(modify);
+}
+
+TEST_F(PageSetupMgrTest, TheSavedDrawingHoldsThePageSetupsMadeAndTheLayoutFollowsTheCurrentOne) {
+  RunManager(Manager()
+                 .click(kNew)
+                 .select(kList, L"Plot sheet")
+                 .click(kSetCurrent)
+                 .editLabel(kList, 4, L"A4 colour")
+                 .act(L"Delete A3 PDF mono",
+                      [](DialogRobot& r) {
+                        RobotResult selected = r.select(kList, L"A3 PDF mono");
+                        return selected ? PressOnList(r, VK_DELETE) : selected;
+                      })
+                 .ok(),
+             [&] {
+               user.expectDialog(
+                   NewDialog().select(newpagesetup::kList, L"A3 PDF mono").type(newpagesetup::kName, L"Plot sheet").ok());
+               user.expectDialog(PageSetup().check(pagesetup::kPortrait).ok());
+               user.expectMessageBox(L"是否删除页面设置 A3 PDF mono", IDYES);
+             });
+  const std::filesystem::path saved = temp.path() / "managed.dxf";
+  db->writeFile(OdString(vx::Utf8ToWide(saved.string())));
+  const std::string expected = R"json({
+      "page_setups": {
+        "Plot sheet": {"page_setup_name": "Plot sheet", "plot_configuration_file": "DWG To PDF.pc3",
+                       "paper_width": 420.0, "paper_height": 297.0, "plot_type": 4,
+                       "current_style_sheet": "monochrome.ctb"},
+        "A4 colour": {"page_setup_name": "A4 colour", "plot_configuration_file": "Office Plotter"}},
+      "layouts": {"Plan A3": {"page_setup_name": "Plot sheet", "plot_configuration_file": "DWG To PDF.pc3",
+                              "paper_width": 420.0, "current_style_sheet": "monochrome.ctb"}}})json";
+  EXPECT_EQ(vx::test::EzdxfFindings(temp.path(), saved.string(), expected), "");
+  const std::string gone = R"json({"page_setups": {"A3 PDF mono": {}}})json";
+  EXPECT_NE(vx::test::EzdxfFindings(temp.path(), saved.string(), gone).find("no page setup A3 PDF mono"),
+            std::string::npos);
+  EXPECT_EQ(PageSetupNames(), (std::vector<std::wstring>{L"A4 colour", L"Plot sheet"}));
 }
 
 // The New Page Setup dialog on its own.
