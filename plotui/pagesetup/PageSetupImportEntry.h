@@ -6,3 +6,7 @@ class CWnd;
 class OdDbDatabase;
 
 int RunPageSetupImport(CWnd* parent, OdDbDatabase* db);
+
+// The import with the file dialog shown whatever FILEDIA says, FILEDIA
+// getting its value back afterwards; the import's result.
+int RunPageSetupImportWithFileDialog(CWnd* parent, OdDbDatabase* db);

@@ -214,14 +214,7 @@ void CVxPlotPageSetupMgrDlg::OnNew() {
 
 void CVxPlotPageSetupMgrDlg::OnImport() {
   const int before = SelectedRow();
-  // The import's file dialog is shown whatever FILEDIA says; FILEDIA gets
-  // its value back afterwards.
-  VxPlotSystemService* system = GetPlotSystemService();
-  int fileDialogs = 1;
-  if (system) system->getVarInt(L"FILEDIA", fileDialogs, true);
-  if (system) system->setVarInt(L"FILEDIA", 1, true);
-  RunPageSetupImport(this, GetDatabase());
-  if (system) system->setVarInt(L"FILEDIA", static_cast<int16_t>(fileDialogs), true);
+  RunPageSetupImportWithFileDialog(this, GetDatabase());
   UpdateCurrentLayoutInfo();
   FillPageSetupList();
   const int count = m_list.GetItemCount();

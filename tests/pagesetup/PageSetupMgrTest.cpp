@@ -17,6 +17,8 @@
 #include "host/jig.h"
 #include "host/frame.h"
 #include "host/plot_mivo_service.h"
+#include "host/plot_system_service.h"
+#include "host/result_codes.h"
 #include "host/startup.h"
 #include "host/system.h"
 #include "pagesetup/NewPageSetupDlg.h"
@@ -190,9 +192,15 @@ TEST_F(PageSetupMgrTest, NewStartsFromEachEntryAndOpensThePageSetupDialogOnIt) {
     const PlotLayoutEx made = StoredRecord(id);
     EXPECT_EQ(W(made.plotsettingName), c.name);
     EXPECT_FALSE(made.plotmodelType);
-    if (*c.device) EXPECT_EQ(W(made.plotCfgName), c.device);
-    if (c.plotArea >= 0) EXPECT_EQ(made.plotArea, c.plotArea);
-    if (c.rotation >= 0) EXPECT_EQ(made.plotRotation, c.rotation);
+    if (*c.device) {
+      EXPECT_EQ(W(made.plotCfgName), c.device);
+    }
+    if (c.plotArea >= 0) {
+      EXPECT_EQ(made.plotArea, c.plotArea);
+    }
+    if (c.rotation >= 0) {
+      EXPECT_EQ(made.plotRotation, c.rotation);
+    }
   }
   EXPECT_EQ(W(StoredRecord(PageSetupId(L"A4 plotter color")).plotsettingName), L"A4 plotter color")
       << "the source keeps its name";
@@ -268,6 +276,13 @@ TEST_F(PageSetupMgrTest, RenameRefusesWhatTheNameRuleRefusesAndRenamesTheFollowe
     }
     user.reset();
   }
+}
+
+TEST_F(PageSetupMgrTest, RenameEndedWithEscWritesNothing) {
+  RunManager(Manager().editLabel(kList, 3, L"Never", false).ok());
+  EXPECT_TRUE(user.asked().size() == 1u) << "only the manager itself";
+  EXPECT_FALSE(PageSetupId(L"A3 PDF mono").isNull());
+  EXPECT_TRUE(PageSetupId(L"Never").isNull());
 }
 
 TEST_F(PageSetupMgrTest, LayoutsAreNeitherRenamedNorDeleted) {
@@ -472,6 +487,24 @@ TEST_F(PageSetupMgrTest, TheSavedDrawingHoldsThePageSetupsMadeAndTheLayoutFollow
   EXPECT_NE(vx::test::EzdxfFindings(temp.path(), saved.string(), gone).find("no page setup A3 PDF mono"),
             std::string::npos);
   EXPECT_EQ(PageSetupNames(), (std::vector<std::wstring>{L"A4 colour", L"Plot sheet"}));
+}
+
+TEST_F(PageSetupMgrTest, ImportRunsWithTheFileDialogAndKeepsTheSelectionAndFiledia) {
+  int filediaDuringImport = -1;
+  ASSERT_EQ(GetPlotSystemService()->setVarInt(L"FILEDIA", 0, true), VXRT_NORM);
+  std::wstring selected;
+  RunManager(Manager()
+                 .select(kList, L"A4 plotter color")
+                 .click(kImport)
+                 .inspect([&](DialogRobot& r) { selected = SelectedText(r); })
+                 .ok(),
+             [&] {
+               user.expectMessageBox(L"Importing page setups is not available in this build.", IDOK);
+             });
+  ASSERT_FALSE(user.asked().empty());
+  GetPlotSystemService()->getVarInt(L"FILEDIA", filediaDuringImport, true);
+  EXPECT_EQ(filediaDuringImport, 0) << "FILEDIA gets its value back";
+  EXPECT_EQ(selected, L"A4 plotter color");
 }
 
 // The New Page Setup dialog on its own.
