@@ -8,6 +8,7 @@
 #include "db/DbAccess.h"
 #include "db/GenericObjects.h"
 #include "dxf/DxfFactory.h"
+#include "dxf/DxfGroups.h"
 #include "dxf/DxfIn.h"
 #include "dxf/DxfScanner.h"
 #include "dxf/DxfText.h"
@@ -70,6 +71,7 @@ class Reader : public DxfReadContext {
   void readObjects(Section& s);
   void skipSection();
   void checkDrawing();
+  void readGroupedEntities();
 
   // Reads the object that starts at the current 0 group; on return the
   // current group is the next 0 group.
@@ -100,6 +102,7 @@ class Reader : public DxfReadContext {
   OdDbStub* m_lastStub = nullptr;
   OdDbObject* m_lastEntity = nullptr;
   OdDbStub* m_modelSpace = nullptr;
+  std::vector<OdDbObject*> m_grouped;  // entities that read their groups at the end
   bool m_seen[7] = {};
   bool m_sawVersion = false;
 };
@@ -167,6 +170,7 @@ void Reader::read() {
   }
   std::uint32_t end = static_cast<std::uint32_t>(text.size());
   m_db.sections.push_back({SectionKind::Raw, lastEnd, lastEnd, end, end});
+  readGroupedEntities();
   if (m_requireDrawing) checkDrawing();
 }
 
@@ -341,6 +345,7 @@ OdDbStub* Reader::readEntity(OdDbStub* defaultOwner, bool entitiesSection) {
     m_db.entitiesOrder.push_back(stub);
   }
   m_lastEntity = entity;
+  if (DbAccess::readsGroups(entity)) m_grouped.push_back(entity);
   return stub;
 }
 
@@ -421,6 +426,18 @@ OdDbStub* Reader::readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSy
   DbAccess::owner(created) = owner ? owner : defaultOwner;
   DbAccess::setRaw(created, begin, m_g.begin);
   return stub;
+}
+
+void Reader::readGroupedEntities() {
+  std::vector<DxfGroup> groups;
+  for (OdDbObject* entity : m_grouped) {
+    DxfScanner scanner(m_text, DbAccess::rawBegin(entity), DbAccess::rawEnd(entity));
+    groups.clear();
+    for (DxfGroup g; scanner.next(g);) groups.push_back(g);
+    DxfGroups list(std::move(groups), *this);
+    DbAccess::dxfInGroups(entity, list);
+    groups = std::vector<DxfGroup>();
+  }
 }
 
 void Reader::checkDrawing() {
