@@ -97,17 +97,7 @@ class PlotEngineTest : public vx::test::VpltTest {
   // Plots one record into file through a plot engine; the engine's error
   // text when it fails.
   OdResult plot(const PlotLayoutEx& record, const std::string& file, OdString* error = nullptr) {
-    VxPlPlotInfo info;
-    prepare(info, record);
-    VxPlPlotEngine* engine = nullptr;
-    EXPECT_EQ(VxPlPlotFactory::createPlotEngine(engine), eOk);
-    EXPECT_EQ(engine->beginPlot(nullptr), eOk);
-    OdResult r = engine->beginDocument(info, L"test.dxf", nullptr, 1, true, out(file));
-    if (r == eOk) r = engine->endDocument();
-    if (error) *error = engine->lastError();
-    engine->endPlot();
-    engine->destroy();
-    return r;
+    return vx::test::plotRecord(record, out(file), error);
   }
 
   OdDbDatabasePtr db = vx::test::makeDrawing();

@@ -21,6 +21,9 @@ class CairoCanvas : public Canvas {
   void setPen(const Rgb& colour, double width) override;
   void polyline(const std::vector<PagePoint>& points, bool closed) override;
   void text(const PagePoint& position, double height, double angle, const OdString& text) override;
+  void styledText(const PagePoint& position, double height, double angle, const OdString& text,
+                  const TextStyle& style) override;
+  void fill(const std::vector<std::vector<PagePoint>>& rings) override;
 
  private:
   double dx(double x) const { return x * m_scale; }
@@ -30,6 +33,7 @@ class CairoCanvas : public Canvas {
   double m_scale;
   double m_pageHeight;
   double m_minLineWidth;
+  std::string m_face;
 };
 
 // A surface, its context and the canvas over them, released together.

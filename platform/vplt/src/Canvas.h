@@ -1,6 +1,7 @@
 #pragma once
-// What the sheet drawer draws on: polylines and text in page lengths
-// (SheetLayout.h), clipped to a page rectangle.
+// What the sheet drawer draws on: polylines, filled areas and text in page
+// lengths (SheetLayout.h), clipped to a page rectangle.
+#include <string>
 #include <vector>
 
 #include "SheetLayout.h"
@@ -12,6 +13,13 @@ struct Rgb {
   double r = 0, g = 0, b = 0;  // 0..1
 };
 
+// How a text line is drawn beyond its place and size.
+struct TextStyle {
+  std::string face;        // a fontconfig family name
+  double widthFactor = 1;  // horizontal stretch
+  double oblique = 0;      // radians, slant to the right
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -21,6 +29,14 @@ class Canvas {
   // Text with its baseline starting at position; height is the height of a
   // capital letter; angle in radians, counter-clockwise.
   virtual void text(const PagePoint& position, double height, double angle, const OdString& text) = 0;
+  // Text in a face of the drawing's text style; devices without faces draw
+  // it as plain text.
+  virtual void styledText(const PagePoint& position, double height, double angle, const OdString& string,
+                          const TextStyle&) {
+    text(position, height, angle, string);
+  }
+  // Fills the rings with the pen's colour by the even-odd rule.
+  virtual void fill(const std::vector<std::vector<PagePoint>>& rings) = 0;
 };
 
 // The face plotted text uses: it has Chinese glyphs.

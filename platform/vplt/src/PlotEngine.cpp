@@ -135,7 +135,7 @@ OdResult VxPlPlotEngine::renderSheet(VxPlPlotInfo& info) {
   if (!vx::vplt::computeSheetLayout(record, ll, ur, dpi, sheet, error)) return fail(eInvalidInput, error);
   vx::vplt::Canvas* canvas = m_document->beginPage(sheet);
   if (!canvas) return fail(eFileWriteError, m_document->error());
-  vx::vplt::drawSheet(layout, record, sheet, *canvas);
+  for (const OdString& note : vx::vplt::drawSheet(layout, record, sheet, *canvas)) m_notes.push_back(note);
   m_inPage = true;
   ++m_pageCount;
   return eOk;

@@ -111,7 +111,7 @@ def kinds():
     image_def = doc.add_image_def(filename="missing.png", size_in_pixel=(300, 200))
     msp.add_image(image_def, insert=o, size_in_units=(30, 20), dxfattribs=a)
     o, a = layer("DASHED")
-    msp.add_line(o, o + (30, 0), dxfattribs={**a, "linetype": "DASHED", "ltscale": 0.5})
+    msp.add_line(o, o + (30, 0), dxfattribs={**a, "linetype": "DASHED", "ltscale": 4})
     o, a = layer("LINEWEIGHT")
     msp.add_line(o + (0, 15), o + (30, 15), dxfattribs={**a, "lineweight": 100})
     o, a = layer("TRUECOLOR")
@@ -140,7 +140,8 @@ def kinds():
             print("no box:", name)
             continue
         lines.append(f"{name} {box.extmin.x:.4f} {box.extmin.y:.4f} {box.extmax.x:.4f} {box.extmax.y:.4f}")
-    shown = [e for e in msp if e.dxf.layer not in ("Off", "Frozen", "NoPlot")]
+    # Extents leave out frozen layers only.
+    shown = [e for e in msp if e.dxf.layer != "Frozen"]
     box = bbox.extents(shown)
     lines.append(f"* {box.extmin.x:.4f} {box.extmin.y:.4f} {box.extmax.x:.4f} {box.extmax.y:.4f}")
     with open(os.path.join(HERE, "kinds.boxes"), "w") as f:

@@ -13,6 +13,7 @@
 #include "sdk/DbLayout.h"
 #include "sdk/DbLeader.h"
 #include "sdk/DbLine.h"
+#include "sdk/DbLinetypeTableRecord.h"
 #include "sdk/DbMentalRayRenderSettings.h"
 #include "sdk/DbMText.h"
 #include "sdk/DbPoint.h"
@@ -21,6 +22,7 @@
 #include "sdk/DbSolid.h"
 #include "sdk/DbSpline.h"
 #include "sdk/DbText.h"
+#include "sdk/DbTextStyleTableRecord.h"
 #include "sdk/DbViewTableRecord.h"
 #include "sdk/DbVisualStyle.h"
 #include "sdk/DbViewport.h"
@@ -74,6 +76,8 @@ OdDbObject* newTableRecord(std::string_view table, std::string_view type, const 
   if (type == "LAYER") return new OdDbLayerTableRecord;
   if (type == "VIEW") return new OdDbViewTableRecord;
   if (type == "APPID") return new OdDbRegAppTableRecord;
+  if (type == "LTYPE") return new OdDbLinetypeTableRecord;
+  if (type == "STYLE") return new OdDbTextStyleTableRecord;
   return new GenericTableRecord(typeName, GenericTableRecord::infoFor(table));
 }
 
