@@ -150,10 +150,10 @@ def kinds():
 
 def codepage():
     doc = ezdxf.new("R2000")
-    doc.header["$DWGCODEPAGE"] = "ANSI_936"
+    doc.encoding = "gbk"  # written as $DWGCODEPAGE ANSI_936
     doc.layers.new("图层")
     doc.modelspace().add_text("中文标注", dxfattribs={"layer": "图层", "height": 2.5})
-    doc.saveas(os.path.join(HERE, "codepage.dxf"), encoding="gbk")
+    doc.saveas(os.path.join(HERE, "codepage.dxf"))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "base/Utf.h"
 #include "db/DbAccess.h"
 #include "db/GenericObjects.h"
+#include "dxf/DxfCodePage.h"
 #include "dxf/DxfFactory.h"
 #include "dxf/DxfGroups.h"
 #include "dxf/DxfIn.h"
@@ -21,6 +22,12 @@ namespace vx::sdk {
 
 namespace {
 
+
+bool hasHighBytes(std::string_view raw) {
+  for (char c : raw)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
 
 OdString wide(std::string_view ascii) { return OdString(std::string(ascii).c_str()); }
 
@@ -39,7 +46,10 @@ class Reader : public DxfReadContext {
     }
     return m_lastStub;
   }
-  OdString decode(std::string_view raw) override { return decodeDxfString(raw, m_db.utf8); }
+  OdString decode(std::string_view raw) override {
+    if (!m_db.utf8 && m_codePage.active() && hasHighBytes(raw)) return decodeDxfString(m_codePage.toUtf8(raw), true);
+    return decodeDxfString(raw, m_db.utf8);
+  }
   OdString intern(std::string_view raw) override {
     if (raw == m_lastName.first) return m_lastName.second;
     auto [it, added] = m_names.try_emplace(raw);
@@ -102,6 +112,7 @@ class Reader : public DxfReadContext {
   OdDbStub* m_lastStub = nullptr;
   OdDbObject* m_lastEntity = nullptr;
   OdDbStub* m_modelSpace = nullptr;
+  DxfCodePage m_codePage;              // $DWGCODEPAGE of a drawing before R2007
   std::vector<OdDbObject*> m_grouped;  // entities that read their groups at the end
   bool m_seen[7] = {};
   bool m_sawVersion = false;
@@ -207,6 +218,8 @@ void Reader::readHeader(Section& s) {
     } else if (current) {
       if (current->name == "ACADVER" && m_g.code == 1) {
         noteVersion(m_g.value);
+      } else if (current->name == "DWGCODEPAGE" && m_g.code == 3) {
+        m_codePage.select(m_g.value);
       } else if (current->name == "HANDSEED" && m_g.code == 5) {
         std::uint64_t seed = 0;
         if (parseHandle(m_g.value, seed)) {
