@@ -10,6 +10,14 @@ Files written:
                  entities that must not plot. The header has no extents.
   kinds.boxes    "LAYER xmin ymin xmax ymax" a line: ezdxf.bbox's box of the
                  entities on each layer, the whole drawing as "*".
+  bad.dxf        entities with degenerate data: blocks that reference each
+                 other, a reference to a missing block, a huge array, a
+                 zero-radius arc, a spline with bad knots, a hatch whose
+                 boundary does not close, a far too dense pattern, MTEXT
+                 with unbalanced braces, zero-size text and ellipses.
+  props.dxf      ByBlock and ByLayer properties through nested block
+                 references, and a layout whose second viewport freezes a
+                 layer.
   codepage.dxf   an R2000 drawing in code page ANSI_936 with Chinese text and
                  layer names.
 """
@@ -156,6 +164,77 @@ def codepage():
     doc.saveas(os.path.join(HERE, "codepage.dxf"))
 
 
+def bad():
+    doc = ezdxf.new("R2013", setup=True)
+    msp = doc.modelspace()
+    a = doc.blocks.new("LOOP_A")
+    b = doc.blocks.new("LOOP_B")
+    a.add_circle((0, 0), 5)
+    a.add_blockref("LOOP_B", (20, 0))
+    b.add_line((0, 0), (5, 5))
+    b.add_blockref("LOOP_A", (20, 0))
+    msp.add_blockref("LOOP_A", (0, 0))
+    msp.add_blockref("SELF", (0, 0))  # SELF references itself directly
+    doc.blocks.new("SELF").add_blockref("SELF", (1, 1))
+    gone = msp.add_blockref("LOOP_A", (50, 50))
+    gone.dxf.name = "GONE"
+    msp.add_blockref("LOOP_B", (0, 100), dxfattribs={"column_count": 30000, "row_count": 30000,
+                                                      "column_spacing": 0.01, "row_spacing": 0.01})
+    msp.add_arc((10, 10), 0, 0, 90)
+    msp.add_circle((10, 10), 0)
+    spline = msp.add_spline(dxfattribs={"degree": 3})
+    spline.control_points = [(0, 0), (10, 10), (20, 0)]
+    spline.knots = [0, 1, 1]
+    msp.add_spline(dxfattribs={"degree": 3}).control_points = [(5, 5)]
+    hatch = msp.add_hatch()
+    path = hatch.paths.add_edge_path()
+    path.add_line((0, 0), (10, 0))
+    path.add_line((10, 5), (0, 10))  # a gap between the edges, none at the end
+    dense = msp.add_hatch()
+    dense.set_pattern_fill("ANSI31", scale=1e-6)
+    dense.paths.add_polyline_path([(30, 0), (60, 0), (60, 30)], is_closed=True)
+    msp.add_mtext("{\\H2;open {{ deep }}} } } \\P{", dxfattribs={"insert": (0, 60), "char_height": 2})
+    msp.add_text("", dxfattribs={"insert": (0, 70), "height": 0})
+    msp.add_text("zero", dxfattribs={"insert": (0, 75), "height": 0})
+    msp.add_ellipse((0, 80), major_axis=(1, 0), ratio=0.5)  # its axis is zeroed below
+    msp.add_lwpolyline([])
+    msp.add_polyline2d([])
+    msp.add_leader([(0, 0)])
+    path = os.path.join(HERE, "bad.dxf")
+    doc.saveas(path)
+    # ezdxf refuses to make an ellipse without an axis; the text can have one.
+    with open(path) as f:
+        text = f.read()
+    at = text.index("AcDbEllipse")
+    axis = text.index(" 11\n1.0\n", at)
+    text = text[:axis] + " 11\n0.0\n" + text[axis + len(" 11\n1.0\n"):]
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def props():
+    doc = ezdxf.new("R2013", setup=True)
+    doc.layers.new("Blue", dxfattribs={"color": 5, "lineweight": 50})
+    doc.layers.new("Red", dxfattribs={"color": 1})
+    inner = doc.blocks.new("INNER")
+    inner.add_circle((0, 0), 2, dxfattribs={"color": 0, "lineweight": -2})  # by block
+    inner.add_line((0, 0), (4, 0))  # layer 0, by layer
+    inner.add_line((0, 1), (4, 1), dxfattribs={"layer": "Red"})
+    outer = doc.blocks.new("OUTER")
+    outer.add_blockref("INNER", (0, 0), dxfattribs={"color": 0, "lineweight": -2})
+    msp = doc.modelspace()
+    # INNER alone at (10, 10): yellow, on Blue; OUTER at (30, 10): magenta, on Blue.
+    msp.add_blockref("INNER", (10, 10), dxfattribs={"layer": "Blue", "color": 2, "lineweight": 100})
+    msp.add_blockref("OUTER", (30, 10), dxfattribs={"layer": "Blue", "color": 6, "lineweight": 70})
+    layout = doc.layouts.get("Layout1")
+    layout.add_viewport(center=(60, 60), size=(100, 60), view_center_point=(25, 10), view_height=20)
+    frozen = layout.add_viewport(center=(180, 60), size=(100, 60), view_center_point=(25, 10), view_height=20)
+    frozen.frozen_layers = ["Red"]
+    doc.saveas(os.path.join(HERE, "props.dxf"))
+
+
 if __name__ == "__main__":
     kinds()
+    bad()
+    props()
     codepage()

@@ -31,7 +31,7 @@ class OdDbViewport : public OdDbEntity {
   // Paper units per model unit: height() / viewHeight().
   double customScale() const { return m_viewHeight != 0 ? m_height / m_viewHeight : 1.0; }
   OdString plotStyleSheet() const { return m_styleSheet; }
-  // The layers frozen in this viewport only (341).
+  // The layers frozen in this viewport only (331).
   const std::vector<OdDbObjectId>& frozenLayers() const { return m_frozenLayers; }
   OdString dxfName() const override { return L"VIEWPORT"; }
 
