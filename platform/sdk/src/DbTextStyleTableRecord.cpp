@@ -22,26 +22,9 @@ void OdDbTextStyleTableRecord::dxfInField(int subclass, vx::sdk::DxfIn& in) {
   }
 }
 
-namespace {
-// The ACAD extended data of a style: 1000 face name, 1071 flags (bold
-// 0x2000000, italic 0x1000000).
-OdResBufPtr faceData(const OdDbTextStyleTableRecord& style) { return style.xData(L"ACAD"); }
-}  // namespace
-
+// The ACAD extended data of a style holds its face name (1000).
 OdString OdDbTextStyleTableRecord::typeface() const {
-  for (OdResBufPtr rb = faceData(*this); !rb.isNull(); rb = rb->next())
+  for (OdResBufPtr rb = xData(L"ACAD"); !rb.isNull(); rb = rb->next())
     if (rb->restype() == 1000) return rb->getString();
   return OdString();
-}
-
-bool OdDbTextStyleTableRecord::isBold() const {
-  for (OdResBufPtr rb = faceData(*this); !rb.isNull(); rb = rb->next())
-    if (rb->restype() == 1071) return (rb->getInt32() & 0x2000000) != 0;
-  return false;
-}
-
-bool OdDbTextStyleTableRecord::isItalic() const {
-  for (OdResBufPtr rb = faceData(*this); !rb.isNull(); rb = rb->next())
-    if (rb->restype() == 1071) return (rb->getInt32() & 0x1000000) != 0;
-  return false;
 }

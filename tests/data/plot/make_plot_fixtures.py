@@ -125,6 +125,11 @@ def kinds():
     o, a = layer("TRUECOLOR")
     msp.add_circle(o + (15, 15), 8, dxfattribs={**a, "true_color": ezdxf.colors.rgb2int((255, 128, 0))})
 
+    # A style naming an installed face through its extended data.
+    sans = doc.styles.new("Sans", dxfattribs={"font": "DejaVuSans.ttf"})
+    sans.set_extended_font_data(family="DejaVu Sans")
+    doc.styles.new("Shapes", dxfattribs={"font": "romans.shx"})
+
     # Layers whose entities must leave no ink.
     off = doc.layers.new("Off")
     off.off()

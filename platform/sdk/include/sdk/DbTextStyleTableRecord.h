@@ -13,8 +13,6 @@ class OdDbTextStyleTableRecord : public OdDbSymbolTableRecord {
   OdString bigFontFileName() const { return m_bigFont; }  // 4
   // The TrueType family the style names, or empty (SHX fonts).
   OdString typeface() const;
-  bool isBold() const;
-  bool isItalic() const;
   double textSize() const { return m_size; }          // 40: 0 not fixed
   double xScale() const { return m_widthFactor; }     // 41
   double obliquingAngle() const { return m_oblique; } // 50, radians

@@ -10,8 +10,10 @@ namespace vx::sdk {
 
 namespace {
 
-// Fine enough for a bounding box.
-constexpr double kExtentsTolerance = 1e-4;
+// Arcs reach their extremes exactly whatever the chords (their quarter points
+// are among the points); only ellipses and splines can fall short, by no
+// more than this, in drawing units.
+constexpr double kExtentsTolerance = 1e-2;
 
 class ExtentsWalker : public BlockWalker {
  public:
