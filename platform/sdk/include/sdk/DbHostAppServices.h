@@ -37,6 +37,11 @@ class OdDbHostAppServices : public OdRxObject {
                                          OdDb::MeasurementValue measurement = OdDb::kEnglish);
   // The services' one validator; never null.
   virtual OdDbPlotSettingsValidator* plotSettingsValidator();
+  // The drawing the host works on (the database of its current document);
+  // null when it has none. The host keeps it up to date; the services do not
+  // own it.
+  virtual OdDbDatabase* workingDatabase() const { return m_workingDatabase; }
+  void setWorkingDatabase(OdDbDatabase* db) { m_workingDatabase = db; }
 
   // Test hooks.
   int readFileCount() const { return m_readFileCount; }
@@ -51,6 +56,7 @@ class OdDbHostAppServices : public OdRxObject {
   ReadFileCall m_lastCall;
   OdResult m_nextFailure = eOk;
   OdRxObjectPtr m_validator;
+  OdDbDatabase* m_workingDatabase = nullptr;
 };
 
 using OdDbHostAppServicesPtr = OdSmartPtr<OdDbHostAppServices>;
