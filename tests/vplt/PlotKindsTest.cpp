@@ -3,13 +3,13 @@
 // inside the box ezdxf.bbox gives for it and nowhere else; linetypes,
 // lineweights, layers that must not plot, text found in the PDF, and the
 // extents the database measures.
-#include <cairo.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "PngFile.h"
 #include "VpltFixture.h"
 #include "sdk/DbBlockTableRecord.h"
 #include "sdk/DbHostAppServices.h"
@@ -58,21 +58,12 @@ struct InkMask {
   }
 };
 
-InkMask readInk(const std::filesystem::path& png) {
+InkMask readInk(const std::filesystem::path& path) {
   InkMask mask;
-  cairo_surface_t* image = cairo_image_surface_create_from_png(png.string().c_str());
-  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
-    mask.width = cairo_image_surface_get_width(image);
-    mask.height = cairo_image_surface_get_height(image);
-    int stride = cairo_image_surface_get_stride(image);
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    mask.ink.resize(size_t(mask.width) * mask.height);
-    for (int y = 0; y < mask.height; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-      for (int x = 0; x < mask.width; ++x) mask.ink[size_t(y) * mask.width + x] = (row[x] & 0xFFFFFF) != 0xFFFFFF;
-    }
-  }
-  cairo_surface_destroy(image);
+  const vx::test::PngFile png = vx::test::ReadPngFile(path);
+  mask.width = png.width, mask.height = png.height;
+  mask.ink.resize(png.pixels.size());
+  for (size_t i = 0; i < png.pixels.size(); ++i) mask.ink[i] = (png.pixels[i] & 0xFFFFFF) != 0xFFFFFF;
   return mask;
 }
 
