@@ -3,8 +3,7 @@
 #include "db/GroupedDxf.h"
 
 namespace {
-constexpr vx::sdk::DxfSubclass kSubclasses[] = {vx::sdk::kAcDbEntity};
-constexpr vx::sdk::DxfClassInfo kInfo{"POLYLINE", kSubclasses};
+constexpr vx::sdk::DxfClassInfo kInfo{"POLYLINE", vx::sdk::kGroupedSubclasses};
 }  // namespace
 
 const vx::sdk::DxfClassInfo& OdDb2dPolyline::dxfClass() const { return kInfo; }

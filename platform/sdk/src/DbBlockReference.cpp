@@ -13,10 +13,8 @@ constexpr vx::sdk::DxfClassInfo kAttribInfo{"ATTRIB", kAttrib};
 constexpr vx::sdk::DxfSubclass kAttdef[] = {
     vx::sdk::kAcDbEntity, {"AcDbText", kTextCodes}, {"AcDbAttributeDefinition", kAttribCodes}};
 constexpr vx::sdk::DxfClassInfo kAttdefInfo{"ATTDEF", kAttdef};
-constexpr vx::sdk::DxfSubclass kInsert[] = {vx::sdk::kAcDbEntity, {"AcDbBlockReference", {}}};
-constexpr vx::sdk::DxfClassInfo kInsertInfo{"INSERT", kInsert};
-constexpr vx::sdk::DxfSubclass kDimension[] = {vx::sdk::kAcDbEntity, {"AcDbDimension", {}}};
-constexpr vx::sdk::DxfClassInfo kDimensionInfo{"DIMENSION", kDimension};
+constexpr vx::sdk::DxfClassInfo kInsertInfo{"INSERT", vx::sdk::kGroupedSubclasses};
+constexpr vx::sdk::DxfClassInfo kDimensionInfo{"DIMENSION", vx::sdk::kGroupedSubclasses};
 }  // namespace
 
 const vx::sdk::DxfClassInfo& OdDbAttribute::dxfClass() const { return kAttribInfo; }

@@ -3,8 +3,7 @@
 #include "db/GroupedDxf.h"
 
 namespace {
-constexpr vx::sdk::DxfSubclass kSubclasses[] = {vx::sdk::kAcDbEntity, {"AcDbEllipse", {}}};
-constexpr vx::sdk::DxfClassInfo kInfo{"ELLIPSE", kSubclasses};
+constexpr vx::sdk::DxfClassInfo kInfo{"ELLIPSE", vx::sdk::kGroupedSubclasses};
 }  // namespace
 
 const vx::sdk::DxfClassInfo& OdDbEllipse::dxfClass() const { return kInfo; }

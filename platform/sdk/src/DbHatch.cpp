@@ -3,8 +3,7 @@
 #include "db/GroupedDxf.h"
 
 namespace {
-constexpr vx::sdk::DxfSubclass kSubclasses[] = {vx::sdk::kAcDbEntity, {"AcDbHatch", {}}};
-constexpr vx::sdk::DxfClassInfo kInfo{"HATCH", kSubclasses};
+constexpr vx::sdk::DxfClassInfo kInfo{"HATCH", vx::sdk::kGroupedSubclasses};
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 
 // Reads the groups of a boundary in file order; counts in the file only

@@ -3,8 +3,7 @@
 #include "db/GroupedDxf.h"
 
 namespace {
-constexpr vx::sdk::DxfSubclass kSubclasses[] = {vx::sdk::kAcDbEntity, {"AcDbLeader", {}}};
-constexpr vx::sdk::DxfClassInfo kInfo{"LEADER", kSubclasses};
+constexpr vx::sdk::DxfClassInfo kInfo{"LEADER", vx::sdk::kGroupedSubclasses};
 }  // namespace
 
 const vx::sdk::DxfClassInfo& OdDbLeader::dxfClass() const { return kInfo; }

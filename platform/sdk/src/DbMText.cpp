@@ -5,8 +5,7 @@
 #include "db/GroupedDxf.h"
 
 namespace {
-constexpr vx::sdk::DxfSubclass kSubclasses[] = {vx::sdk::kAcDbEntity, {"AcDbMText", {}}};
-constexpr vx::sdk::DxfClassInfo kInfo{"MTEXT", kSubclasses};
+constexpr vx::sdk::DxfClassInfo kInfo{"MTEXT", vx::sdk::kGroupedSubclasses};
 }  // namespace
 
 const vx::sdk::DxfClassInfo& OdDbMText::dxfClass() const { return kInfo; }

@@ -3,8 +3,7 @@
 #include "db/GroupedDxf.h"
 
 namespace {
-constexpr vx::sdk::DxfSubclass kSubclasses[] = {vx::sdk::kAcDbEntity, {"AcDbPoint", {}}};
-constexpr vx::sdk::DxfClassInfo kInfo{"POINT", kSubclasses};
+constexpr vx::sdk::DxfClassInfo kInfo{"POINT", vx::sdk::kGroupedSubclasses};
 }  // namespace
 
 const vx::sdk::DxfClassInfo& OdDbPoint::dxfClass() const { return kInfo; }

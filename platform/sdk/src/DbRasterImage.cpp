@@ -3,10 +3,8 @@
 #include "db/GroupedDxf.h"
 
 namespace {
-constexpr vx::sdk::DxfSubclass kImage[] = {vx::sdk::kAcDbEntity, {"AcDbRasterImage", {}}};
-constexpr vx::sdk::DxfClassInfo kImageInfo{"IMAGE", kImage};
-constexpr vx::sdk::DxfSubclass kWipeout[] = {vx::sdk::kAcDbEntity, {"AcDbRasterImage", {}}, {"AcDbWipeout", {}}};
-constexpr vx::sdk::DxfClassInfo kWipeoutInfo{"WIPEOUT", kWipeout};
+constexpr vx::sdk::DxfClassInfo kImageInfo{"IMAGE", vx::sdk::kGroupedSubclasses};
+constexpr vx::sdk::DxfClassInfo kWipeoutInfo{"WIPEOUT", vx::sdk::kGroupedSubclasses};
 }  // namespace
 
 const vx::sdk::DxfClassInfo& OdDbRasterImage::dxfClass() const { return kImageInfo; }

@@ -3,11 +3,9 @@
 #include "db/GroupedDxf.h"
 
 namespace {
-constexpr vx::sdk::DxfSubclass kSolid[] = {vx::sdk::kAcDbEntity, {"AcDbTrace", {}}};
-constexpr vx::sdk::DxfClassInfo kSolidInfo{"SOLID", kSolid};
-constexpr vx::sdk::DxfClassInfo kTraceInfo{"TRACE", kSolid};
-constexpr vx::sdk::DxfSubclass kFace[] = {vx::sdk::kAcDbEntity, {"AcDbFace", {}}};
-constexpr vx::sdk::DxfClassInfo kFaceInfo{"3DFACE", kFace};
+constexpr vx::sdk::DxfClassInfo kSolidInfo{"SOLID", vx::sdk::kGroupedSubclasses};
+constexpr vx::sdk::DxfClassInfo kTraceInfo{"TRACE", vx::sdk::kGroupedSubclasses};
+constexpr vx::sdk::DxfClassInfo kFaceInfo{"3DFACE", vx::sdk::kGroupedSubclasses};
 }  // namespace
 
 const vx::sdk::DxfClassInfo& OdDbSolid::dxfClass() const { return kSolidInfo; }

@@ -3,8 +3,7 @@
 #include "db/GroupedDxf.h"
 
 namespace {
-constexpr vx::sdk::DxfSubclass kSubclasses[] = {vx::sdk::kAcDbEntity, {"AcDbSpline", {}}};
-constexpr vx::sdk::DxfClassInfo kInfo{"SPLINE", kSubclasses};
+constexpr vx::sdk::DxfClassInfo kInfo{"SPLINE", vx::sdk::kGroupedSubclasses};
 }  // namespace
 
 const vx::sdk::DxfClassInfo& OdDbSpline::dxfClass() const { return kInfo; }

@@ -3,10 +3,8 @@
 #include "db/GroupedDxf.h"
 
 namespace {
-constexpr vx::sdk::DxfSubclass kXline[] = {vx::sdk::kAcDbEntity, {"AcDbXline", {}}};
-constexpr vx::sdk::DxfClassInfo kXlineInfo{"XLINE", kXline};
-constexpr vx::sdk::DxfSubclass kRay[] = {vx::sdk::kAcDbEntity, {"AcDbRay", {}}};
-constexpr vx::sdk::DxfClassInfo kRayInfo{"RAY", kRay};
+constexpr vx::sdk::DxfClassInfo kXlineInfo{"XLINE", vx::sdk::kGroupedSubclasses};
+constexpr vx::sdk::DxfClassInfo kRayInfo{"RAY", vx::sdk::kGroupedSubclasses};
 }  // namespace
 
 const vx::sdk::DxfClassInfo& OdDbXline::dxfClass() const { return kXlineInfo; }
