@@ -113,6 +113,28 @@ TEST_F(SheetDrawerTest, ByBlockAndByLayerResolveThroughNestedReferences) {
   }
 }
 
+TEST_F(SheetDrawerTest, ConstructionLinesRunToTheEdgesOfWhatIsDrawn) {
+  OdDbDatabasePtr db = read("props.dxf");
+  ASSERT_FALSE(db.isNull());
+  draw(vx::test::modelRecord(db.get(), L"$:PDF 1.0"), db.get());
+  struct Case {
+    const char* name;
+    double y, fromX;  // drawing units; the line ends at the clip's right edge
+  };
+  const Case cases[] = {{"xline", 40, -1}, {"ray", 45, 60}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double y = sheet.toPage(0, c.y).y;
+    const Stroke* found = nullptr;
+    for (const Stroke& s : canvas.strokes)
+      if (s.points.size() == 2 && std::fabs(s.points[0].y - y) < 1e-6 && std::fabs(s.points[1].y - y) < 1e-6) found = &s;
+    ASSERT_NE(found, nullptr);
+    double x0 = std::min(found->points[0].x, found->points[1].x), x1 = std::max(found->points[0].x, found->points[1].x);
+    EXPECT_NEAR(x0, c.fromX < 0 ? sheet.clip.x0 : sheet.toPage(c.fromX, 0).x, 1e-6);
+    EXPECT_NEAR(x1, sheet.clip.x1, 1e-6);
+  }
+}
+
 TEST_F(SheetDrawerTest, AViewportThatFreezesALayerLeavesItOutOfThatViewportOnly) {
   OdDbDatabasePtr db = read("props.dxf");
   ASSERT_FALSE(db.isNull());
@@ -128,6 +150,7 @@ TEST_F(SheetDrawerTest, AViewportThatFreezesALayerLeavesItOutOfThatViewportOnly)
     if (s.colour.r == 0 && s.colour.g == 0 && s.colour.b == 1) ++blue;
     if (s.points.size() == 4 && s.colour.r == 0 && s.colour.g == 0 && s.colour.b == 0) ++frames;
   }
+  // The views show y 0..20, below the construction lines.
   EXPECT_EQ(red, 2) << "the red lines of both references, through the first viewport only";
   EXPECT_EQ(blue, 4);
   EXPECT_EQ(frames, 2) << "each viewport's frame";

@@ -16,8 +16,8 @@ Files written:
                  boundary does not close, a far too dense pattern, MTEXT
                  with unbalanced braces, zero-size text and ellipses.
   props.dxf      ByBlock and ByLayer properties through nested block
-                 references, and a layout whose second viewport freezes a
-                 layer.
+                 references, construction lines, and a layout whose second
+                 viewport freezes a layer.
   codepage.dxf   an R2000 drawing in code page ANSI_936 with Chinese text and
                  layer names.
 """
@@ -231,6 +231,9 @@ def props():
     # INNER alone at (10, 10): yellow, on Blue; OUTER at (30, 10): magenta, on Blue.
     msp.add_blockref("INNER", (10, 10), dxfattribs={"layer": "Blue", "color": 2, "lineweight": 100})
     msp.add_blockref("OUTER", (30, 10), dxfattribs={"layer": "Blue", "color": 6, "lineweight": 70})
+    # Construction lines: across everything at y 40, and from (60, 45) right.
+    msp.add_xline((0, 40), (1, 0), dxfattribs={"layer": "Red"})
+    msp.add_ray((60, 45), (1, 0), dxfattribs={"layer": "Red"})
     layout = doc.layouts.get("Layout1")
     layout.add_viewport(center=(60, 60), size=(100, 60), view_center_point=(25, 10), view_height=20)
     frozen = layout.add_viewport(center=(180, 60), size=(100, 60), view_center_point=(25, 10), view_height=20)
