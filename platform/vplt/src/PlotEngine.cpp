@@ -75,6 +75,7 @@ OdResult VxPlPlotEngine::beginDocument(VxPlPlotInfo& info, const OdString& docum
   if (!m_inPlot) return fail(eInvalidInput, L"A document needs a plot job: call beginPlot first.");
   if (m_document) return fail(eInvalidInput, L"A document is open on this engine already.");
   if (!info.isValidated()) return fail(eInvalidInput, info.validationError());
+  m_notes.clear();
   const PC3File& config = *info.config();
   const VxPlDriverInfo& driver = *config.driver();
   OdString error;
