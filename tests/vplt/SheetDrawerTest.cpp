@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 
 #include "AciColors.h"
 #include "SheetDrawer.h"
@@ -33,10 +34,14 @@ class RecordingCanvas : public vx::vplt::Canvas {
   void setClip(const vx::vplt::PageRect&) override {}
   void setPen(const Rgb& colour, double width) override { m_colour = colour, m_width = width; }
   void polyline(const std::vector<PagePoint>& points, bool) override { strokes.push_back({m_colour, m_width, points}); }
-  void text(const PagePoint&, double, double, const OdString& text) override { texts.push_back(text); }
+  void text(const PagePoint&, double, double, const OdString& text) override {
+    texts.push_back(text);
+    textColours.push_back(m_colour);
+  }
   void fill(const std::vector<std::vector<PagePoint>>&) override { ++fills; }
   std::vector<Stroke> strokes;
   std::vector<OdString> texts;
+  std::vector<Rgb> textColours;
   int fills = 0;
 
  private:
@@ -111,6 +116,19 @@ TEST_F(SheetDrawerTest, ByBlockAndByLayerResolveThroughNestedReferences) {
     EXPECT_EQ(found[0].colour.b, want.b);
     EXPECT_NEAR(found[0].width, c.widthMm * mm, 1e-9);
   }
+}
+
+TEST_F(SheetDrawerTest, AColourCodeColoursItsWordsOnly) {
+  OdDbDatabasePtr db = read("props.dxf");
+  ASSERT_FALSE(db.isNull());
+  draw(vx::test::modelRecord(db.get(), L"$:PDF 1.0"), db.get());
+  std::map<std::wstring, Rgb> colours;
+  for (size_t i = 0; i < canvas.texts.size(); ++i) colours[canvas.texts[i].c_str()] = canvas.textColours[i];
+  ASSERT_EQ(colours.count(L"Red"), 1u);
+  ASSERT_EQ(colours.count(L"words"), 1u);
+  EXPECT_EQ(colours[L"Red"].r, 1);
+  EXPECT_EQ(colours[L"Red"].g, 0);
+  EXPECT_EQ(colours[L"words"].r, 0);  // the entity's own: black on paper
 }
 
 TEST_F(SheetDrawerTest, ConstructionLinesRunToTheEdgesOfWhatIsDrawn) {

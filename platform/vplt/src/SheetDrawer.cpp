@@ -258,7 +258,17 @@ class Drawer : public vx::sdk::BlockWalker {
       m_canvas.fill(rings);
       if (fill.mask) setPen(entity);
     }
-    for (const auto& text : shape.texts) drawText(text, xf);
+    for (const auto& text : shape.texts) {
+      if (text.colorIndex < 0) {
+        drawText(text, xf);
+        continue;
+      }
+      OdCmColor own;
+      own.setColorIndex(static_cast<std::int16_t>(text.colorIndex));
+      m_canvas.setPen(plotColor(own), 0);
+      drawText(text, xf);
+      setPen(entity);
+    }
   }
 
   void drawLine(const ShapeLine& line, const OdGeMatrix2d& xf) {

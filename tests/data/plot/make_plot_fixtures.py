@@ -16,7 +16,7 @@ Files written:
                  boundary does not close, a far too dense pattern, MTEXT
                  with unbalanced braces, zero-size text and ellipses.
   props.dxf      ByBlock and ByLayer properties through nested block
-                 references, construction lines, and a layout whose second
+                 references, an MTEXT colour code, construction lines, and a layout whose second
                  viewport freezes a layer.
   codepage.dxf   an R2000 drawing in code page ANSI_936 with Chinese text and
                  layer names.
@@ -231,6 +231,8 @@ def props():
     # INNER alone at (10, 10): yellow, on Blue; OUTER at (30, 10): magenta, on Blue.
     msp.add_blockref("INNER", (10, 10), dxfattribs={"layer": "Blue", "color": 2, "lineweight": 100})
     msp.add_blockref("OUTER", (30, 10), dxfattribs={"layer": "Blue", "color": 6, "lineweight": 70})
+    # Multi-line text with a colour code for its first word.
+    msp.add_mtext("{\\C1;Red} words", dxfattribs={"insert": (0, 30), "char_height": 2})
     # Construction lines: across everything at y 40, and from (60, 45) right.
     msp.add_xline((0, 40), (1, 0), dxfattribs={"layer": "Red"})
     msp.add_ray((60, 45), (1, 0), dxfattribs={"layer": "Red"})

@@ -32,6 +32,7 @@ struct ShapeText {
   double oblique = 0;    // radians, slant to the right
   OdString text;
   OdString style;        // the text style's name
+  int colorIndex = -1;   // a palette colour of its own (MTEXT \C), else -1
 };
 
 struct EntityShape {

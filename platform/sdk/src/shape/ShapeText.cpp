@@ -88,6 +88,8 @@ struct Format {
   double height = 1;
   double widthFactor = 1;
   double oblique = 0;
+  int colorIndex = -1;  // \C: 0 by block, 256 by layer, as the entity's own
+  bool operator==(const Format&) const = default;
 };
 
 struct Piece {
@@ -115,12 +117,11 @@ double number(std::wstring_view text, double fallback) {
 
 std::vector<Paragraph> parseMText(std::wstring_view s, double baseHeight) {
   std::vector<Paragraph> paragraphs(1);
-  std::vector<Format> stack{{baseHeight, 1, 0}};
+  std::vector<Format> stack{{baseHeight, 1, 0, -1}};
   auto add = [&](std::wstring_view text) {
     Paragraph& p = paragraphs.back();
     const Format& f = stack.back();
-    if (!p.empty() && p.back().format.height == f.height && p.back().format.widthFactor == f.widthFactor &&
-        p.back().format.oblique == f.oblique)
+    if (!p.empty() && p.back().format == f)
       p.back().text += text;
     else
       p.push_back({std::wstring(text), f});
@@ -158,6 +159,11 @@ std::vector<Paragraph> parseMText(std::wstring_view s, double baseHeight) {
         break;
       }
       case L'Q': stack.back().oblique = number(codeValue(s, i), 0) * kTwoPi / 360; break;
+      case L'C': {
+        int index = static_cast<int>(number(codeValue(s, i), -1));
+        stack.back().colorIndex = index >= 1 && index <= 255 ? index : -1;
+        break;
+      }
       case L'S': {
         // A stacked fraction a^b, a/b or a#b is drawn plainly as a/b.
         std::wstring_view v = codeValue(s, i);
@@ -166,7 +172,7 @@ std::vector<Paragraph> parseMText(std::wstring_view s, double baseHeight) {
         add(plain);
         break;
       }
-      case L'f': case L'F': case L'C': case L'c': case L'A': case L'T': case L'p': case L'X':
+      case L'f': case L'F': case L'c': case L'A': case L'T': case L'p': case L'X':
         codeValue(s, i);
         break;
       case L'L': case L'l': case L'O': case L'o': case L'K': case L'k': case L'N': break;
@@ -258,6 +264,7 @@ void mtextShape(const OdDbMText& mtext, const TextMetrics& metrics, EntityShape&
         out.angle = plane.angle(mtext.rotation());
         out.widthFactor = piece.format.widthFactor;
         out.oblique = piece.format.oblique;
+        out.colorIndex = piece.format.colorIndex;
         out.text = OdString(piece.text);
         out.style = mtext.textStyleName();
         shape.texts.push_back(std::move(out));
