@@ -1,11 +1,14 @@
 // The engine tests' drawing, records and tool runners.
 #include "VpltFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "PngFile.h"
+#include "vplt/PlotStampService.h"
 #include "sdk/DbArc.h"
 #include "sdk/DbBlockTableRecord.h"
 #include "sdk/DbCircle.h"
@@ -37,6 +40,7 @@ void resetEngine() {
   VxPlPlotFactory::setCreationFailure(eOk);
   VxPlPlotEngine::setPreviewHandler(nullptr);
   PlotUtility::setCurrentDatabase(nullptr);
+  vx::vplt::SetStampServiceLookup(nullptr);
 }
 
 OdDbBlockTableRecordPtr openBlock(const OdDbObjectId& id) {
@@ -241,6 +245,23 @@ OdResult plotRecord(const PlotLayoutEx& record, const OdString& file, OdString* 
   engine->endPlot();
   engine->destroy();
   return r;
+}
+
+Ink pngInk(const std::filesystem::path& png) {
+  Ink ink;
+  const PngFile image = ReadPngFile(png);
+  if (!image.ok()) return ink;
+  ink.width = image.width;
+  ink.height = image.height;
+  ink.x0 = ink.width, ink.y0 = ink.height;
+  for (int y = 0; y < ink.height; ++y) {
+    for (int x = 0; x < ink.width; ++x) {
+      if ((image.At(x, y) & 0xFFFFFF) == 0xFFFFFF) continue;
+      ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y);
+      ink.x1 = std::max(ink.x1, x), ink.y1 = std::max(ink.y1, y);
+    }
+  }
+  return ink;
 }
 
 }  // namespace vx::test

@@ -20,6 +20,16 @@ struct TextStyle {
   double oblique = 0;      // radians, slant to the right
 };
 
+// A face asked for by name (a family of this machine's fonts).
+struct TextFace {
+  OdString family;
+  bool bold = false;
+  bool italic = false;
+};
+
+// A capital letter of the plot face is about this part of the em.
+constexpr double kCapHeightPerEm = 0.72;
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -37,6 +47,17 @@ class Canvas {
   }
   // Fills the rings with the pen's colour by the even-odd rule.
   virtual void fill(const std::vector<std::vector<PagePoint>>& rings) = 0;
+
+  // Text in a named face with its baseline starting at position; em is the
+  // face's em size. Canvases without faces draw it as text() does.
+  virtual void faceText(const PagePoint& position, const TextFace& face, double em, double angle,
+                        const OdString& text) {
+    this->text(position, em * kCapHeightPerEm, angle, text);
+  }
+  // How far the text advances in that face at em.
+  virtual double faceTextWidth(const TextFace&, double em, const OdString& text) {
+    return em * 0.5 * text.getLength();
+  }
 };
 
 // The face plotted text uses: it has Chinese glyphs.

@@ -15,9 +15,6 @@ namespace vx::vplt {
 
 namespace {
 
-// A capital letter of a face is about this part of the em (as the canvas).
-constexpr double kCapHeightPerEm = 0.72;
-
 bool hasCjk(const OdString& text) {
   for (wchar_t ch : text.view())
     if (ch >= 0x2E80) return true;
