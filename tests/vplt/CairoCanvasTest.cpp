@@ -37,6 +37,11 @@ class StrokeEach : public Canvas {
   void text(const vx::vplt::PagePoint& position, double height, double angle, const OdString& text) override {
     m_inner.text(position, height, angle, text);
   }
+  void styledText(const vx::vplt::PagePoint& position, double height, double angle, const OdString& text,
+                  const vx::vplt::TextStyle& style) override {
+    m_inner.styledText(position, height, angle, text, style);
+  }
+  void fill(const std::vector<std::vector<vx::vplt::PagePoint>>& rings) override { m_inner.fill(rings); }
   void faceText(const vx::vplt::PagePoint& position, const vx::vplt::TextFace& face, double em, double angle,
                 const OdString& text) override {
     m_inner.faceText(position, face, em, angle, text);

@@ -23,6 +23,9 @@ class CairoCanvas : public Canvas {
   void setPen(const Rgb& colour, double width) override;
   void polyline(const std::vector<PagePoint>& points, bool closed) override;
   void text(const PagePoint& position, double height, double angle, const OdString& text) override;
+  void styledText(const PagePoint& position, double height, double angle, const OdString& text,
+                  const TextStyle& style) override;
+  void fill(const std::vector<std::vector<PagePoint>>& rings) override;
   void faceText(const PagePoint& position, const TextFace& face, double em, double angle,
                 const OdString& text) override;
   double faceTextWidth(const TextFace& face, double em, const OdString& text) override;
@@ -46,6 +49,7 @@ class CairoCanvas : public Canvas {
   double m_scale;
   double m_pageHeight;
   double m_minLineWidth;
+  std::string m_face;
   Rgb m_pen{-1, -1, -1};  // none yet
   double m_lineWidth = -1;
   bool m_gathered = false;  // the path holds polylines not yet stroked
