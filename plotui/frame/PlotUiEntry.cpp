@@ -4,6 +4,7 @@
 #include "frame/HostServices.h"
 #include "frame/ModuleData.h"
 #include "frame/PlotUIService.h"
+#include "preview/PlotProgressService.h"
 #include "host/plot_server.h"
 #include "host/system.h"
 
@@ -23,10 +24,10 @@ struct ModuleService {
 const ModuleService kServices[] = {
     {VxPlotUIService::kName, NewService<VxPlotUIServiceImp>},
     {VxPlotErrorHandlerService::kName, NewService<VxPlotErrorHandlerServiceImpl>},
+    {VxPlotProgressDialogService::kName, NewService<VxPlotProgressDialogServiceImpl>},
     // "MivoPlotStampService" joins here with the plot stamp,
-    // "MivoPlotPreviewService" with the preview,
-    // "MivoPlotTIPService" with the plot job log and
-    // "MivoPlotProgressDialogService" with the progress window.
+    // "MivoPlotPreviewService" with the preview and
+    // "MivoPlotTIPService" with the plot job log.
 };
 
 // The remote plot server joins with publishing: its factory goes here.
