@@ -134,7 +134,9 @@ TEST_F(PlotProgressTest, TheLayoutFollowsTheSheetCount) {
     } else {
       EXPECT_EQ(Text(::GetDlgItem(hwnd, IDCANCEL)), L"&Cancel");
     }
-    if (c.sheets < 2) EXPECT_EQ(Height(hwnd), fullHeight - kOneSheetShrink);
+    if (c.sheets < 2) {
+      EXPECT_EQ(Height(hwnd), fullHeight - kOneSheetShrink);
+    }
     window->destroy();
     window = nullptr;
   }
