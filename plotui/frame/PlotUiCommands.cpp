@@ -5,6 +5,7 @@
 #include "frame/OpenFolderCommand.h"
 #include "host/result_codes.h"
 #include "plot/PlotDialogCommand.h"
+#include "preview/PreviewCommand.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ int OpenPlotStyleFolder(VxPlotUIServiceImp&) {
 
 int OpenPlotterFolder(VxPlotUIServiceImp&) {
   OpenPlotFolder(PlotFolder::PlotterConfigurations);
+  return VXRT_NORM;
+}
+
+int PreviewAndPlot(VxPlotUIServiceImp&) {
+  RunPreviewCommand();
   return VXRT_NORM;
 }
 
@@ -54,7 +60,7 @@ constexpr PlotUiCommand kCommands[kPlotUiCommandCount] = {
     nullptr,              // 14 command-line plot
     nullptr,              // 15 page-setup import
     nullptr,              // 16 command-line page-setup import
-    nullptr,              // 17 preview of the current layout
+    PreviewAndPlot,       // 17 preview of the current layout
     OpenPlotterFolder,    // 18 plotter configurations folder
     ExportCurrentLayout,  // 19 export the current layout to a file
 };

@@ -5,6 +5,7 @@
 #include "frame/ModuleData.h"
 #include "frame/PlotUIService.h"
 #include "preview/PlotProgressService.h"
+#include "preview/PreviewService.h"
 #include "host/plot_server.h"
 #include "host/system.h"
 
@@ -25,8 +26,8 @@ const ModuleService kServices[] = {
     {VxPlotUIService::kName, NewService<VxPlotUIServiceImp>},
     {VxPlotErrorHandlerService::kName, NewService<VxPlotErrorHandlerServiceImpl>},
     {VxPlotProgressDialogService::kName, NewService<VxPlotProgressDialogServiceImpl>},
-    // "MivoPlotStampService" joins here with the plot stamp,
-    // "MivoPlotPreviewService" with the preview and
+    {MivoPlotPreviewService::kName, NewService<VxPlotPreviewServiceImp>},
+    // "MivoPlotStampService" joins here with the plot stamp and
     // "MivoPlotTIPService" with the plot job log.
 };
 

@@ -8,6 +8,7 @@
 #include "host/plot_host.h"
 #include "host/plot_mivo_service.h"
 #include "host/plot_paper_service.h"
+#include "host/plot_preview_service.h"
 #include "host/plot_scale_service.h"
 #include "host/plot_style_driver_services.h"
 #include "host/plot_system_service.h"
@@ -21,6 +22,7 @@
 #include "sdk/DbHostAppServices.h"
 #include "sdk/RxDictionary.h"
 #include "vplt/PlotConfigManager.h"
+#include "vplt/PlotEngine.h"
 #include "vplt/PlotUtility.h"
 #include "win32/controls/common.h"
 #include "win32/registry.h"
@@ -40,6 +42,17 @@ void StartHost() {
   folders.append(OdString(PlotterConfigFolder().c_str()));
   vxplPlotConfigManagerPtr()->setConfigFolders(folders);
   PlotUtility::setCurrentDatabaseProvider([] { return curDatabase(); });
+  // The preview engine shows its page through the module's preview service,
+  // which runs the preview window modally and leaves its exit code in the
+  // engine; without the service the preview counts as closed.
+  VxPlPlotEngine::setPreviewHandler([](VxPlPlotEngine& engine) {
+    auto* host = dynamic_cast<MivoPlotHost*>(odrxSysRegistry()->getAt(MivoPlotHost::kName).get());
+    auto* preview =
+        host ? dynamic_cast<MivoPlotPreviewService*>(host->getService(MivoPlotPreviewService::kName)) : nullptr;
+    if (!preview) return VxPlPlotEngine::kPreviewClosed;
+    preview->showPreviewWindow(&engine, nullptr, nullptr, nullptr);
+    return engine.result;
+  });
 
   OdRxObjectPtr host = detail::CreatePlotHost();
   odrxSysRegistry()->putAt(MivoPlotHost::kName, host.get());
