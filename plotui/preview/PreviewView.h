@@ -49,6 +49,7 @@ class CMivoPreviewView : public CWnd {
   bool IsToolChecked(int id) const { return m_nTool == id; }
   bool IsPlotAllowed() const;
 
+  const VxPlPlotEngine* Engine() const { return m_pEngine; }
   double Zoom() const { return m_dZoom; }
   double OffsetX() const { return m_dOffsetX; }
   double OffsetY() const { return m_dOffsetY; }

@@ -323,7 +323,11 @@ RobotResult DialogRobot::wheel(int id, int notches) {
   const POINT centre = vx::win32::ClientCenter(target);
   vx::win32::MouseMove(centre);
   vx::win32::PumpMessages();
-  vx::win32::MouseWheel(notches * WHEEL_DELTA, centre);
+  // One message per notch, as a wheel sends them.
+  for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
+    vx::win32::MouseWheel(notches < 0 ? -WHEEL_DELTA : WHEEL_DELTA, centre);
+    vx::win32::PumpMessages();
+  }
   return Settled(RobotResult::Done());
 }
 

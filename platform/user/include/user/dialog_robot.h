@@ -38,7 +38,7 @@
 //             to another and released there: WM_xBUTTONDOWN, WM_MOUSEMOVE,
 //             WM_xBUTTONUP
 //   wheel     wheel notches with the mouse over the control's centre:
-//             WM_MOUSEWHEEL
+//             WM_MOUSEWHEEL for each notch
 #include <string>
 #include <vector>
 
