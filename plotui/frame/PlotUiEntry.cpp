@@ -8,6 +8,7 @@
 #include "preview/PreviewService.h"
 #include "host/plot_server.h"
 #include "host/system.h"
+#include "stamp/PlotStampService.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ struct ModuleService {
 const ModuleService kServices[] = {
     {VxPlotUIService::kName, NewService<VxPlotUIServiceImp>},
     {VxPlotErrorHandlerService::kName, NewService<VxPlotErrorHandlerServiceImpl>},
-    {VxPlotProgressDialogService::kName, NewService<VxPlotProgressDialogServiceImpl>},
+    {VxPlotStampService::kName, CreatePlotStampService},
     {MivoPlotPreviewService::kName, NewService<VxPlotPreviewServiceImp>},
-    // "MivoPlotStampService" joins here with the plot stamp and
-    // "MivoPlotTIPService" with the plot job log.
+    // "MivoPlotTIPService" joins here with the plot job log.
+    {VxPlotProgressDialogService::kName, NewService<VxPlotProgressDialogServiceImpl>},
 };
 
 // The remote plot server joins with publishing: its factory goes here.
