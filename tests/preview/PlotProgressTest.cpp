@@ -151,6 +151,19 @@ TEST_F(PlotProgressTest, ACancelOnTheWindowThreadReachesThePlottingThread) {
   EXPECT_EQ(window->getSheetCancelStatus(), 0);
   window->destroy();
 
+  // The plotting thread polls while the click is handled on the window's
+  // thread at its own time.
+  ASSERT_NE(Open(1, false), nullptr);
+  HWND cancel = ::GetDlgItem(hwnd, IDCANCEL);
+  ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+  bool seen = false;
+  for (int i = 0; i < 500 && !seen; ++i) {
+    seen = window->isPlotCancelled();
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(seen);
+  window->destroy();
+
   ASSERT_NE(Open(3, true), nullptr);
   Click(hwnd, kCancelSheet);
   EXPECT_TRUE(window->isSheetCancelled());
