@@ -1,6 +1,8 @@
 #pragma once
 // OdDbViewport: a paper-space viewport onto model space. Viewport number 1
 // of a layout is the paper-space view itself.
+#include <vector>
+
 #include "sdk/DbEntity.h"
 #include "sdk/Ge2d.h"
 
@@ -29,6 +31,8 @@ class OdDbViewport : public OdDbEntity {
   // Paper units per model unit: height() / viewHeight().
   double customScale() const { return m_viewHeight != 0 ? m_height / m_viewHeight : 1.0; }
   OdString plotStyleSheet() const { return m_styleSheet; }
+  // The layers frozen in this viewport only (331).
+  const std::vector<OdDbObjectId>& frozenLayers() const { return m_frozenLayers; }
   OdString dxfName() const override { return L"VIEWPORT"; }
 
  protected:
@@ -49,6 +53,7 @@ class OdDbViewport : public OdDbEntity {
   double m_twist = 0;
   std::int32_t m_statusFlags = 0x8000;
   OdString m_styleSheet;
+  std::vector<OdDbObjectId> m_frozenLayers;
 };
 
 using OdDbViewportPtr = OdSmartPtr<OdDbViewport>;
