@@ -198,7 +198,8 @@ void CMivoPreviewView::OnPaint() {
   const bool quick = m_nQuality == kQuick || (!g_bButtonUp && m_nRealtime == 1);
   HBITMAP bitmap = ::CreateCompatibleBitmap(dc.m_hDC, client.Width(), client.Height());
   HGDIOBJ previous = ::SelectObject(memory, bitmap);
-  if (m_szViewport.cx == 0 || m_szViewport.cy == 0) {
+  const bool first = m_szViewport.cx == 0 || m_szViewport.cy == 0;
+  if (first) {
     if (m_pEngine) m_szPaper = SIZE{m_pEngine->previewImage().width, m_pEngine->previewImage().height};
     ZoomToRect(0, 0, m_szPaper.cx, m_szPaper.cy);
   }
@@ -210,7 +211,13 @@ void CMivoPreviewView::OnPaint() {
   // A quick drawing is followed by the full one.
   DropCache();
   m_hCache = bitmap;
-  if (quick && g_bButtonUp && m_nRealtime == 1) SetTimer(kQualityTimer, kQualityDelayMs, nullptr);
+  if (first && quick) {
+    // The first page is drawn quickly, and the full drawing follows at once.
+    m_nQuality = kFull;
+    Invalidate(FALSE);
+  } else if (quick && g_bButtonUp && m_nRealtime == 1) {
+    SetTimer(kQualityTimer, kQualityDelayMs, nullptr);
+  }
 }
 
 void CMivoPreviewView::OnSize(UINT type, int cx, int cy) {
