@@ -1,18 +1,19 @@
 // VxPlotUIServiceImp::BrowsePlotFile: the plot-file name dialog.
 #include "frame/HostServices.h"
+#include "frame/PlotFilePattern.h"
 #include "frame/PlotUIService.h"
 #include "frame/PlotUiString.h"
 #include "host/nav_dialog.h"
 #include "user/message_box_flags.h"
 #include "win32/crt.h"
 
-namespace {
-
 CString PlotFilePattern(const OdString& extension) {
   if (extension.isEmpty()) return L"*.plt";
   if (_wcsicmp(extension.c_str(), L"jpg") == 0) return L"*.jpg;*.jpeg";
   return CString(L"*.") + extension.c_str();
 }
+
+namespace {
 
 // "<drawing name without its extension>-<layout>.<extension>".
 CString InitialPlotFileName(const OdString& layoutName, const OdString& extension) {

@@ -4,6 +4,7 @@
 #include "frame/ExportCommand.h"
 #include "frame/OpenFolderCommand.h"
 #include "host/result_codes.h"
+#include "plot/SubPlotCmd.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ int OpenPlotStyleFolder(VxPlotUIServiceImp&) {
 
 int OpenPlotterFolder(VxPlotUIServiceImp&) {
   OpenPlotFolder(PlotFolder::PlotterConfigurations);
+  return VXRT_NORM;
+}
+
+int PlotFromCommandLine(VxPlotUIServiceImp&) {
+  RunSubPlotCmd();
   return VXRT_NORM;
 }
 
@@ -45,7 +51,7 @@ constexpr PlotUiCommand kCommands[kPlotUiCommandCount] = {
     nullptr,              // 11 Plot dialog, settings only
     nullptr,              // 12 Publish dialog on a sheet list
     nullptr,              // 13 command-line publish
-    nullptr,              // 14 command-line plot
+    PlotFromCommandLine,  // 14 command-line plot
     nullptr,              // 15 page-setup import
     nullptr,              // 16 command-line page-setup import
     nullptr,              // 17 preview of the current layout

@@ -43,7 +43,7 @@ Pending Take() {
 }
 
 std::optional<std::wstring> Ask(const wchar_t* prompt, const Pending& p) {
-  return vx::user::Current().answerPrompt({prompt ? prompt : L"", p.keywords});
+  return vx::user::Current().answerPrompt({prompt ? prompt : L"", p.keywords, p.flags});
 }
 
 void Refuse(const wchar_t* message) { vxutPrintf(L"%s\n", message); }

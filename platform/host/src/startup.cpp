@@ -1,6 +1,8 @@
 #include "host/startup.h"
 
 #include "host/jig.h"
+#include "host/layout_manager.h"
+#include "host/spaces.h"
 
 #include "host/command_line.h"
 #include "host/documents.h"
@@ -40,6 +42,7 @@ void StartHost() {
   folders.append(OdString(PlotterConfigFolder().c_str()));
   vxplPlotConfigManagerPtr()->setConfigFolders(folders);
   PlotUtility::setCurrentDatabaseProvider([] { return curDatabase(); });
+  SetLayoutManagerPresent(true);
 
   OdRxObjectPtr host = detail::CreatePlotHost();
   odrxSysRegistry()->putAt(MivoPlotHost::kName, host.get());
@@ -53,7 +56,10 @@ void StartHost() {
   ClearPlotHostCalls();
 }
 
-void StopHost() { odrxSysRegistry()->remove(MivoPlotHost::kName); }
+void StopHost() {
+  odrxSysRegistry()->remove(MivoPlotHost::kName);
+  SetLayoutManagerPresent(false);
+}
 
 void ResetHost() {
   StopHost();
@@ -73,6 +79,8 @@ void ResetHost() {
   vx::win32::ResetControls();
   ResetUi();
   ResetJigs();
+  ResetSpaces();
+  ClearLayoutManagerCalls();
   StartHost();
 }
 

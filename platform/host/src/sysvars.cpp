@@ -63,6 +63,7 @@ std::map<std::wstring, Variable> MakeDefaults() {
   add(L"TREEMAX", Long(10000000));
   add(L"PLOTOFFSET", Short(0));   // 1: plot offsets measured from the paper's edge
   add(L"PAPERUPDATE", Short(0));  // 0: a paper the plotter lacks becomes a custom paper
+  add(L"PSTYLEPOLICY", Short(1));  // 1: new drawings use colour-dependent plot styles
   // Drawing header variables; the values here stand when no drawing is open.
   add(L"PSTYLEMODE", Short(1), Source::Drawing);
   add(L"TILEMODE", Short(1), Source::Drawing);

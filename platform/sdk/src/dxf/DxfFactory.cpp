@@ -12,6 +12,7 @@
 #include "sdk/DbPolyline.h"
 #include "sdk/DbText.h"
 #include "sdk/DbViewTableRecord.h"
+#include "sdk/DbViewportTableRecord.h"
 #include "sdk/DbVisualStyle.h"
 #include "sdk/DbViewport.h"
 
@@ -46,6 +47,7 @@ OdDbObject* newTableRecord(std::string_view table, std::string_view type, const 
   if (type == "LAYER") return new OdDbLayerTableRecord;
   if (type == "VIEW") return new OdDbViewTableRecord;
   if (type == "APPID") return new OdDbRegAppTableRecord;
+  if (type == "VPORT") return new OdDbViewportTableRecord;
   return new GenericTableRecord(typeName, GenericTableRecord::infoFor(table));
 }
 

@@ -1,0 +1,49 @@
+#include "frame/RecordPaper.h"
+
+#include <cmath>
+
+PaperSizeInfo RecordPaperTarget(const PlotLayout& r) {
+  PaperSizeInfo t;
+  t.width = static_cast<int32_t>(r.plotpaperWidth);
+  t.height = static_cast<int32_t>(r.plotpaperHeight);
+  t.left = static_cast<int32_t>(r.plotPaperMarginsxmin);
+  t.right = static_cast<int32_t>(r.plotPaperMarginsxmax);
+  t.bottom = static_cast<int32_t>(r.plotPaperMarginsymin);
+  t.top = static_cast<int32_t>(r.plotPaperMarginsymax);
+  t.units = r.plotPaperUnits;
+  return t;
+}
+
+PaperSizeInfo TurnedPaper(const PaperSizeInfo& p) {
+  PaperSizeInfo t = p;
+  t.width = p.height;
+  t.height = p.width;
+  t.left = p.top;
+  t.right = p.bottom;
+  t.bottom = p.right;
+  t.top = p.left;
+  return t;
+}
+
+bool HasCloserMargins(const PaperSizeInfo& target, const PaperSizeInfo& candidate, const PaperSizeInfo& best,
+                      double f) {
+  const double a = std::fabs(target.left + target.right - (candidate.left + candidate.right) / f);
+  const double b = std::fabs(target.bottom + target.top - (candidate.bottom + candidate.top) / f);
+  const double c = std::fabs(target.left + target.right - (best.left + best.right) / f);
+  const double d = std::fabs(target.bottom + target.top - (best.bottom + best.top) / f);
+  return (d - b) * target.width + (c - a) * target.height > 0;
+}
+
+bool ConvertCustomScale(PlotLayout& r, int units) {
+  if (!(r.plotnumerator > 0 && r.plotdenominator > 0)) return false;
+  constexpr double kMillimetresPerInch = 25.4;
+  const double ratio = r.plotdenominator / r.plotnumerator;
+  if (units == kPaperMillimeters) {
+    r.plotdenominator = ratio / kMillimetresPerInch;
+    r.plotnumerator = 1.0;
+  } else if (units == kPaperInches) {
+    r.plotdenominator = ratio * kMillimetresPerInch;
+    r.plotnumerator = 1.0;
+  }
+  return true;
+}
