@@ -567,9 +567,8 @@ const PlotRun kRuns[] = {
      VXRT_CANCEL, Expert, NothingPlotted},
     {"AnUnknownPaperEndsInExpertPrompting", DetailedStart() + Steps{Ask(kPaper, L"Letter")}, VXRT_CANCEL, Expert,
      NothingPlotted},
-    {"PaperListAndAPaperTheDeviceLacks",
-     DetailedStart() + Steps{Ask(kPaper, L"<上一个图纸尺寸 (500 x 300 "), Ask(kPaper, L"?"), Esc(kPaper)},
-     VXRT_CANCEL,
+    {"APaperTheDeviceLacksOffersItsFirstAndTheListRunsBackwards",
+     DetailedStart() + Steps{Ask(kPaper, L"<ISO A0 (841.00 x 1189.00 毫米)>", L"?"), Esc(kPaper)}, VXRT_CANCEL,
      [](SubPlotRunTest& t) {
        t.Store(L"Plan A3", [](PlotLayoutEx& r) {
          r.plotpaperWidth = 500;
@@ -581,11 +580,11 @@ const PlotRun kRuns[] = {
        const size_t heading = text.find(L"可用介质大小。");
        const size_t last = text.find(L"    “ARCH E (36.00 x 48.00 英寸)”");
        const size_t first = text.find(L"    “ISO A0 (841.00 x 1189.00 毫米)”");
-       const size_t custom = text.find(L"上一个图纸尺寸 (500 x 300", heading);
        ASSERT_NE(heading, std::wstring::npos);
+       ASSERT_NE(first, std::wstring::npos);
        EXPECT_LT(heading, last);
        EXPECT_LT(last, first) << "from the last paper to the first";
-       EXPECT_LT(first, custom) << "the record's own paper after them";
+       EXPECT_FALSE(Contains(text, L"上一个图纸尺寸")) << "an engine driver gets no custom entry";
      }},
     {"ANamedViewIsRequired",
      Steps{Ask(kFirst, L"y"), Ask(kLayout, L"Model"), Ask(kDevice, L"<Adobe PDF>", L"DWG To PDF"), Ask(kPaper, L""),
