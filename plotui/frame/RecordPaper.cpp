@@ -47,3 +47,21 @@ bool ConvertCustomScale(PlotLayout& r, int units) {
   }
   return true;
 }
+
+Papersize RecordPaper(const PlotLayout& r, const CString& name, VxPlotPaperService& service) {
+  Papersize p;
+  p.canonicalName = OdString(static_cast<LPCWSTR>(name));
+  p.localName = p.canonicalName;
+  p.size.setInnerName(name);
+  p.size.paperIndex = kVxPlUserPaperNumber;
+  const double f = service.getPaperUnitFactor(r.plotPaperUnits);
+  auto media = [f](double v) { return static_cast<int32_t>(f * v + 0.5); };
+  p.size.width = media(r.plotpaperWidth);
+  p.size.height = media(r.plotpaperHeight);
+  p.size.left = media(r.plotPaperMarginsxmin);
+  p.size.right = media(r.plotPaperMarginsxmax);
+  p.size.bottom = media(r.plotPaperMarginsymin);
+  p.size.top = media(r.plotPaperMarginsymax);
+  p.size.units = r.plotPaperUnits;
+  return p;
+}

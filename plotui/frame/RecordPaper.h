@@ -2,6 +2,8 @@
 // A record's paper as the plot engine's size comparison takes it, the rules
 // the paper searches share, and the scale kept across a change of units.
 #include "frame/PlotLayout.h"
+#include "host/plot_paper_service.h"
+#include "mfc/cstring.h"
 #include "vplt/Papersize.h"
 
 // The record's paper, lengths truncated to whole record lengths. Margins:
@@ -10,6 +12,9 @@ PaperSizeInfo RecordPaperTarget(const PlotLayout& record);
 // The entry turned by a quarter: sizes exchanged, left := top, right :=
 // bottom, bottom := right, top := left.
 PaperSizeInfo TurnedPaper(const PaperSizeInfo& paper);
+// An entry of the record's paper in media units, as a device would list it:
+// the device's user-defined paper under `name`.
+Papersize RecordPaper(const PlotLayout& record, const CString& name, VxPlotPaperService& service);
 // Whether `candidate` has margins closer to the target's than `best`, both
 // in media units of `factor` per record length.
 bool HasCloserMargins(const PaperSizeInfo& target, const PaperSizeInfo& candidate, const PaperSizeInfo& best,

@@ -41,25 +41,6 @@ CString LastPaperName(const PlotLayout& r, const wchar_t* millimetreText) {
   return name;
 }
 
-// An entry of the record's paper in media units, as a device would list it.
-Papersize RecordPaper(const PlotLayout& r, const CString& name, VxPlotPaperService& service) {
-  Papersize p;
-  p.canonicalName = OdString(static_cast<LPCWSTR>(name));
-  p.localName = p.canonicalName;
-  p.size.setInnerName(name);
-  p.size.paperIndex = kVxPlUserPaperNumber;
-  const double f = service.getPaperUnitFactor(r.plotPaperUnits);
-  auto media = [f](double v) { return static_cast<int32_t>(f * v + 0.5); };
-  p.size.width = media(r.plotpaperWidth);
-  p.size.height = media(r.plotpaperHeight);
-  p.size.left = media(r.plotPaperMarginsxmin);
-  p.size.right = media(r.plotPaperMarginsxmax);
-  p.size.bottom = media(r.plotPaperMarginsymin);
-  p.size.top = media(r.plotPaperMarginsymax);
-  p.size.units = r.plotPaperUnits;
-  return p;
-}
-
 bool IsSaneEntry(const PaperSizeInfo& p) {
   return p.height > 0 && p.width > 0 && p.left >= -1 && p.right >= -1 && p.bottom >= -1 && p.top >= -1 &&
          p.bottom + p.top < p.height && p.left + p.right < p.width;

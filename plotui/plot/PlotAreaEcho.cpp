@@ -7,8 +7,8 @@
 #include "frame/HostServices.h"
 #include "host/vxut.h"
 #include "plot/SubPlotPrompt.h"
-#include "vplt/PlotUtility.h"
 #include "vplt/Papersize.h"
+#include "vplt/PlotUtility.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "frame/RealText.h"
 #include "frame/RecordPaper.h"
 #include "frame/SystemVariable.h"
-#include "win32/crt.h"
 #include "host/command_line.h"
 #include "host/conversions.h"
 #include "host/coordinates.h"
@@ -17,6 +16,7 @@
 #include "pagesetup/RecalcPlotLayout.h"
 #include "plot/SubPlotCmd.h"
 #include "plot/SubPlotPrompt.h"
+#include "win32/crt.h"
 
 using namespace subplot;
 using pagesetup::kAreaLayout;
@@ -97,8 +97,10 @@ int CVxSubPlotCmd::PromptPaperUnits() {
     if (result == VXRT_NONE) break;
     if (result != VXRT_NORM) return result;
     int units = -1;
-    if (SameText(answer, L"Inches")) units = kPaperInches;
-    else if (SameText(answer, L"Millimeters")) units = kPaperMillimeters;
+    if (SameText(answer, L"Inches"))
+      units = kPaperInches;
+    else if (SameText(answer, L"Millimeters"))
+      units = kPaperMillimeters;
     if (units < 0) {
       if (RefuseKeyword()) continue;
       return VXRT_CANCEL;
@@ -174,8 +176,10 @@ int CVxSubPlotCmd::PromptPlotArea() {
     const int result = AskKeyword(Prompt(prompt, Text(kAreaNames[r.plotArea])), keywords, VXRSG_OTHER, answer);
     int sub = VXRT_NORM;
     if (result == VXRT_NONE) {
-      if (r.plotArea == kAreaView) sub = PromptViewName();
-      else if (r.plotArea == kAreaWindow) sub = PromptWindow();
+      if (r.plotArea == kAreaView)
+        sub = PromptViewName();
+      else if (r.plotArea == kAreaWindow)
+        sub = PromptWindow();
     } else if (result != VXRT_NORM) {
       return result;
     } else if (SameText(answer, L"Display")) {
@@ -265,8 +269,9 @@ int CVxSubPlotCmd::PromptWindow() {
 
 int CVxSubPlotCmd::PromptScale() {
   PlotLayoutEx& r = m_record;
-  const SubPlotText& unitsText =
-      r.plotPaperUnits == kPaperInches ? kInches : r.plotPaperUnits == kPaperMillimeters ? kMillimetres : kPixels;
+  const SubPlotText& unitsText = r.plotPaperUnits == kPaperInches        ? kInches
+                                 : r.plotPaperUnits == kPaperMillimeters ? kMillimetres
+                                                                         : kPixels;
   CString prompt;
   if (Fits(r)) {
     prompt = Prompt(kFitScalePrompt, Text(unitsText));
@@ -317,7 +322,8 @@ bool CVxSubPlotCmd::ParseScale(const wchar_t* text, const OdArray<StandardPlotSc
     }
   }
   const CString paperText = TrimmedText(split == std::wstring::npos ? typed.c_str() : typed.substr(0, split).c_str());
-  const CString drawingText = split == std::wstring::npos ? CString(L"1") : TrimmedText(typed.substr(split + 1).c_str());
+  const CString drawingText =
+      split == std::wstring::npos ? CString(L"1") : TrimmedText(typed.substr(split + 1).c_str());
   if (paperText.IsEmpty() || drawingText.IsEmpty()) return false;
   double paper = 0;
   double drawing = 0;
@@ -349,8 +355,8 @@ int CVxSubPlotCmd::PromptOffset() {
   if (r.plotCentered) {
     prompt = Text(layoutArea ? kLayoutOffsetPrompt : kCentredOffsetPrompt);
   } else {
-    prompt.Format(Text(layoutArea ? kLayoutOffsetDefaultPrompt : kOffsetPrompt),
-                  static_cast<LPCWSTR>(DistanceText(x)), static_cast<LPCWSTR>(DistanceText(y)));
+    prompt.Format(Text(layoutArea ? kLayoutOffsetDefaultPrompt : kOffsetPrompt), static_cast<LPCWSTR>(DistanceText(x)),
+                  static_cast<LPCWSTR>(DistanceText(y)));
   }
   bool centre = false;
   for (;;) {

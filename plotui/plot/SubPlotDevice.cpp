@@ -171,7 +171,8 @@ bool CVxSubPlotCmd::SelectPaperByName(const wchar_t* displayName) {
     if (f <= 0) return false;
     service->setCurrentPaper(m_config, paper);
     m_record.plotpaperDesc = paper->canonicalName;
-    if (paper->size.units >= kPaperInches && paper->size.units <= kPaperPixels) m_record.plotPaperUnits = paper->size.units;
+    if (paper->size.units >= kPaperInches && paper->size.units <= kPaperPixels)
+      m_record.plotPaperUnits = paper->size.units;
     m_record.plotpaperWidth = paper->size.width / f;
     m_record.plotpaperHeight = paper->size.height / f;
     m_record.plotPaperMarginsxmin = paper->size.left / f;
@@ -297,26 +298,17 @@ int CVxSubPlotCmd::MatchRecordPaper(OdArray<Papersize*>& papers) {
 
   // The device lacks the paper: the configuration's own entry for it.
   const int units = m_record.plotPaperUnits;
-  const SubPlotText& unitText = units == kPaperInches ? kInchesUnit : units == kPaperPixels ? kPixelsUnit : kMillimetresUnit;
+  const SubPlotText& unitText = units == kPaperInches   ? kInchesUnit
+                                : units == kPaperPixels ? kPixelsUnit
+                                                        : kMillimetresUnit;
   // The record holds millimetres for inch papers too; the name shows inches.
   const double shown = units == kPaperInches ? kMillimetresPerInch : 1.0;
   CString name;
   name.Format(Text(kPreviousPaper), static_cast<int>(m_record.plotpaperWidth / shown),
               static_cast<int>(m_record.plotpaperHeight / shown), static_cast<LPCWSTR>(Text(unitText)));
   Papersize& custom = m_config.customEntry();
-  custom = Papersize();
+  custom = RecordPaper(m_record, name, *service);
   custom.kind = kPaperLastUsed;
   custom.canonicalName = L"CUSTOM";
-  custom.localName = OdString(static_cast<LPCWSTR>(name));
-  custom.size.setInnerName(name);
-  const double f = service->getPaperUnitFactor(units);
-  auto media = [f](double value) { return static_cast<int32_t>(value * f + 0.5); };
-  custom.size.width = media(m_record.plotpaperWidth);
-  custom.size.height = media(m_record.plotpaperHeight);
-  custom.size.bottom = media(m_record.plotPaperMarginsymin);
-  custom.size.top = media(m_record.plotPaperMarginsymax);
-  custom.size.left = media(m_record.plotPaperMarginsxmin);
-  custom.size.right = media(m_record.plotPaperMarginsxmax);
-  custom.size.units = units;
   return kCustomEntry;
 }

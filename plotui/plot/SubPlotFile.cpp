@@ -26,7 +26,9 @@ constexpr int kCustomQuality = 5;
 constexpr int kLowestDpi = 100;
 constexpr int kHighestDpi = 300;
 
-bool HasFolder(const CString& path) { return std::wstring(static_cast<LPCWSTR>(path)).find_first_of(L"/\\") != std::wstring::npos; }
+bool HasFolder(const CString& path) {
+  return std::wstring(static_cast<LPCWSTR>(path)).find_first_of(L"/\\") != std::wstring::npos;
+}
 
 CString InDocumentsFolder(const CString& name) {
   if (HasFolder(name)) return name;
@@ -239,8 +241,9 @@ bool CVxSubPlotCmd::DiffersFromLayout(const PlotLayout& other) const {
   if (r.plotCfgName.iCompare(other.plotCfgName) != 0) return true;
   if (r.plotpaperWidth != other.plotpaperWidth || r.plotpaperHeight != other.plotpaperHeight) return true;
   if (r.plotArea != other.plotArea) return true;
-  if (r.plotArea == 4 && (r.plotWindowAreaxmin != other.plotWindowAreaxmin || r.plotWindowAreaymin != other.plotWindowAreaymin ||
-                          r.plotWindowAreaxmax != other.plotWindowAreaxmax || r.plotWindowAreaymax != other.plotWindowAreaymax))
+  if (r.plotArea == 4 &&
+      (r.plotWindowAreaxmin != other.plotWindowAreaxmin || r.plotWindowAreaymin != other.plotWindowAreaymin ||
+       r.plotWindowAreaxmax != other.plotWindowAreaxmax || r.plotWindowAreaymax != other.plotWindowAreaymax))
     return true;
   if (r.plotArea == 3 && r.plotViewName.iCompare(other.plotViewName) != 0) return true;
   if (r.plotCentered != other.plotCentered) return true;

@@ -5,8 +5,8 @@
 #include "host/command_line.h"
 #include "host/documents.h"
 #include "host/resbuf.h"
-#include "host/sysvars.h"
 #include "host/system.h"
+#include "host/sysvars.h"
 #include "host/vxut.h"
 #include "plot/SubPlotCmd.h"
 #include "plot/SubPlotPrompt.h"
@@ -34,10 +34,14 @@ int AskYesNo(const SubPlotText& prompt, bool yesShown, bool strict, YesNo& answe
       return VXRT_NORM;
     }
     if (result != VXRT_NORM) return result;
-    if (SameText(typed, L"Yes")) answer = YesNo::Yes;
-    else if (strict || SameText(typed, L"No")) answer = YesNo::Other;
-    else if (RefuseKeyword()) continue;
-    else return VXRT_CANCEL;
+    if (SameText(typed, L"Yes"))
+      answer = YesNo::Yes;
+    else if (strict || SameText(typed, L"No"))
+      answer = YesNo::Other;
+    else if (RefuseKeyword())
+      continue;
+    else
+      return VXRT_CANCEL;
     return VXRT_NORM;
   }
 }

@@ -63,11 +63,11 @@ inline constexpr SubPlotText kOrientationKeywords{55005, L"Portrait Landscape _P
 inline constexpr SubPlotText kUpsideDownPrompt{20030, L"是否上下颠倒打印？[是(Y)/否(N)] <否>: ", false};
 inline constexpr SubPlotText kModelAreaPrompt{
     20031, L"输入打印区域 [显示(D)/范围(E)/图形界限(L)/视图(V)/窗口(W)] <%s>: ", false};
-inline constexpr SubPlotText kModelAreaKeywords{55004,
-                                               L"Display Extents Limits View Window _Display Extents Limits View Window"};
+inline constexpr SubPlotText kModelAreaKeywords{
+    55004, L"Display Extents Limits View Window _Display Extents Limits View Window"};
 inline constexpr SubPlotText kPaperAreaPrompt{20053, L"输入打印区域 [显示(D)/范围(E)/布局(L)/视图(V)/窗口(W)] <%s>: "};
-inline constexpr SubPlotText kPaperAreaKeywords{55016,
-                                               L"Display Extents Layout View Window _Display Extents Layout View Window"};
+inline constexpr SubPlotText kPaperAreaKeywords{
+    55016, L"Display Extents Layout View Window _Display Extents Layout View Window"};
 inline constexpr SubPlotText kAreaNames[] = {{20089, L"显示"}, {20090, L"范围"}, {20091, L"图形界限"},
                                              {20092, L"视图"}, {20093, L"窗口"}, {20094, L"布局"}};
 inline constexpr SubPlotText kViewPrompt{20062, L"输入视图名 <%s>: "};
@@ -98,25 +98,24 @@ inline constexpr SubPlotText kStyleTablePrompt{20035, L"输入打印样式表名
 inline constexpr SubPlotText kStyleTablesHeading{207842, L"Available plot style tables.\n"};
 inline constexpr SubPlotText kShadeNames[] = {
     {20083, L"按显示"}, {20084, L"线框"}, {20085, L"隐藏"}, {20086, L"渲染"}, {20087, L"视觉样式"}};
-inline constexpr SubPlotText kShadePrompt{
-    20037, L"输入着色打印设置 [按显示(A)/线框(W)/隐藏(H)/视觉样式(V)/渲染(R)] <%s>: "};
+inline constexpr SubPlotText kShadePrompt{20037,
+                                          L"输入着色打印设置 [按显示(A)/线框(W)/隐藏(H)/视觉样式(V)/渲染(R)] <%s>: "};
 inline constexpr SubPlotText kShadeKeywords{
     55002, L"As Wireframe Hidden Visual Rendered _As Wireframe Hidden Visual Rendered"};
-inline constexpr SubPlotText kVisualStylePrompt{
-    20039, L"输入选项 [三维线框(3)/三维隐藏(H)/真实(R)/概念(C)/其他(O)] <%s>: "};
+inline constexpr SubPlotText kVisualStylePrompt{20039,
+                                                L"输入选项 [三维线框(3)/三维隐藏(H)/真实(R)/概念(C)/其他(O)] <%s>: "};
 inline constexpr SubPlotText kVisualStyleKeywords{
-    55003, L"3dWireframe,3 3dHidden,H Realistic,R Conceptual,C Other,O _3dWireframe,3 3dHidden,H Realistic,R "
-           L"Conceptual,C Other,O"};
+    55003,
+    L"3dWireframe,3 3dHidden,H Realistic,R Conceptual,C Other,O _3dWireframe,3 3dHidden,H Realistic,R "
+    L"Conceptual,C Other,O"};
 inline constexpr SubPlotText kOtherVisualStylePrompt{20057, L"输入视觉样式名称或 [?]: "};
 inline constexpr SubPlotText kNoSuchVisualStyle{20058, L"“%s” 视觉样式不存在  \n"};
 inline constexpr SubPlotText k3dHidden{20073, L"三维隐藏"};
 inline constexpr SubPlotText k3dWireframe{20074, L"三维线框"};
 inline constexpr SubPlotText kConceptual{20075, L"概念"};
 inline constexpr SubPlotText kRealistic{20076, L"真实"};
-inline constexpr SubPlotText kVisualStyleList[] = {{20079, L"    “三维隐藏”\n"},
-                                                   {20080, L"    “三维线框”\n"},
-                                                   {20081, L"    “概念”\n"},
-                                                   {20082, L"\t “真实”\n"}};
+inline constexpr SubPlotText kVisualStyleList[] = {
+    {20079, L"    “三维隐藏”\n"}, {20080, L"    “三维线框”\n"}, {20081, L"    “概念”\n"}, {20082, L"\t “真实”\n"}};
 
 // Plot file, saving the page setup and shade quality.
 inline constexpr SubPlotText kPlotToFilePrompt{20023, L"是否打印到文件 [是(Y)/否(N)] <N>: "};

@@ -44,8 +44,7 @@ TEST_F(MivoPlotTest, ALayoutOnLandscapeA4ToPdf) {
   const std::string words = CommandOutput("pdftotext -bbox '" + pdf.string() + "' -");
   std::smatch sheet;
   ASSERT_TRUE(std::regex_search(
-      words, sheet,
-      std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">SHEET<")))
+      words, sheet, std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">SHEET<")))
       << words;
   EXPECT_GT(std::stod(sheet[4]) - std::stod(sheet[2]), std::stod(sheet[3]) - std::stod(sheet[1]))
       << "the word is taller than wide";

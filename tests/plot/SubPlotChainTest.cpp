@@ -15,11 +15,11 @@
 #include "frame/PreviousPlotSettings.h"
 #include "host/command_line.h"
 #include "host/folders.h"
-#include "host/system.h"
 #include "host/layout_manager.h"
 #include "host/plot_mivo_service.h"
 #include "host/result_codes.h"
 #include "host/spaces.h"
+#include "host/system.h"
 #include "host/sysvars.h"
 #include "host/vxut.h"
 #include "plot/SubPlotCmd.h"
@@ -73,14 +73,11 @@ Steps operator+(Steps a, const Steps& b) {
   return a;
 }
 
-// The detailed chain on "Plan A3" (paper space) from the device prompt on,
-// every answer Enter: paper, units, orientation, upside down, plot area
-// (window, two corners), scale, offset, plot styles, table, lineweights, the
-// three paper-space options.
-Steps PaperSpaceDefaults() {
-  return {Ask(kPaper, L""),      Ask(kUnits, L""),    Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-          Ask(kArea, L""),       Ask(kCorner1, L""),  Ask(kCorner2, L""),     Ask(kScale, L""),
-          Ask(kOffset, L""),     Ask(kStyles, L""),   Ask(kTable, L""),       Ask(kLineweights, L""),
+// Paper, units, orientation and upside down of the detailed chain, Enter.
+Steps UpToArea() { return {Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L"")}; }
+// Plot styles to hiding paper-space objects (paper space), Enter.
+Steps StylesToHide() {
+  return {Ask(kStyles, L""),           Ask(kTable, L""),           Ask(kLineweights, L""),
           Ask(kScaleLineweights, L""), Ask(kPaperSpaceFirst, L""), Ask(kHide, L"")};
 }
 // File name, save, proceed, all Enter.
@@ -126,9 +123,7 @@ class SubPlotRunTest : public SubPlotTest, public ::testing::WithParamInterface<
 };
 
 void Expert(SubPlotRunTest&) { vx::host::SetPromptingModes(true, false); }
-void TwistTheView(SubPlotRunTest& t) {
-  t.db->setSysVar(L"VIEWTWIST", OdResBuf::newRb(50, std::acos(-1.0) / 2).get());
-}
+void TwistTheView(SubPlotRunTest& t) { t.db->setSysVar(L"VIEWTWIST", OdResBuf::newRb(50, std::acos(-1.0) / 2).get()); }
 void NothingPlotted(SubPlotRunTest& t) {
   EXPECT_TRUE(t.host->handOffs.empty());
   EXPECT_NE(t.Transcript().find(kNothing), std::wstring::npos);
@@ -457,8 +452,7 @@ const PlotRun kRuns[] = {
      DetailedStart() + Steps{Ask(kPaper, L"iso a4 (210.00 x 297.00 毫米)"), Ask(kUnits, L"M"),
                              Ask(kOrientation, L"<横向>", L"sideways"), Ask(kOrientation, L"L"),
                              Ask(kUpsideDown, L"Y"), Ask(kArea, L"d"), Ask(kScale, L""), Ask(kOffset, L"")} +
-         Steps{Ask(kStyles, L""), Ask(kTable, L""), Ask(kLineweights, L""), Ask(kScaleLineweights, L""),
-               Ask(kPaperSpaceFirst, L""), Ask(kHide, L"")} +
+         StylesToHide() +
          FinishDefaults(),
      VXRT_NONE, {},
      [](SubPlotRunTest& t) {
@@ -475,12 +469,10 @@ const PlotRun kRuns[] = {
      DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L"sideways")}, VXRT_CANCEL,
      Expert, NothingPlotted},
     {"WindowCornersTyped",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L"W"), Ask(kCorner1, L"<0.000000,0.000000>", L"210,170"),
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L"W"), Ask(kCorner1, L"<0.000000,0.000000>", L"210,170"),
                              Ask(kCorner2, L"<100.000000,50.000000>", L"@-200,-150"), Ask(kScale, L"F"),
                              Ask(kOffset, L"<中心>", L"")} +
-         Steps{Ask(kStyles, L""), Ask(kTable, L""), Ask(kLineweights, L""), Ask(kScaleLineweights, L""),
-               Ask(kPaperSpaceFirst, L""), Ask(kHide, L"")} +
+         StylesToHide() +
          FinishDefaults(),
      VXRT_NONE, {},
      [](SubPlotRunTest& t) {
@@ -497,8 +489,7 @@ const PlotRun kRuns[] = {
        EXPECT_TRUE(r.plotCentered);
      }},
     {"ATypedCornerOfATwistedViewIsTranslatedAndADefaultKept",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L""), Ask(kCorner1, L""), Ask(kCorner2, L"100,50")} +
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L""), Ask(kCorner1, L""), Ask(kCorner2, L"100,50")} +
          Steps{Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""), Ask(kTable, L""), Ask(kLineweights, L""),
                Ask(kScaleLineweights, L""), Ask(kPaperSpaceFirst, L""), Ask(kHide, L"")} +
          FinishDefaults(),
@@ -514,8 +505,7 @@ const PlotRun kRuns[] = {
        EXPECT_NEAR(r.plotWindowAreaymax, 0.0, 1e-9);
      }},
     {"StoredCornersOfATwistedViewAreTakenAsTheyAre",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L""), Ask(kCorner1, L""), Ask(kCorner2, L"")} +
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L""), Ask(kCorner1, L""), Ask(kCorner2, L"")} +
          Steps{Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""), Ask(kTable, L""), Ask(kLineweights, L""),
                Ask(kScaleLineweights, L""), Ask(kPaperSpaceFirst, L""), Ask(kHide, L"")} +
          FinishDefaults(),
@@ -530,15 +520,12 @@ const PlotRun kRuns[] = {
        EXPECT_EQ(r.plotWindowAreaymax, 50.0);
      }},
     {"ADegenerateWindowEnds",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L"window"), Ask(kCorner1, L"5,5"), Ask(kCorner2, L"5,9")},
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L"window"), Ask(kCorner1, L"5,5"), Ask(kCorner2, L"5,9")},
      VXRT_CANCEL, {}, NothingPlotted},
     {"ScaleAnswersAndRefusals",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L"l"), Ask(kScale, L"<1 = 2>", L"abc"), Ask(kScale, L"=5"),
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L"l"), Ask(kScale, L"<1 = 2>", L"abc"), Ask(kScale, L"=5"),
                              Ask(kScale, L"1/100"), Ask(kOffset, L"5,6")} +
-         Steps{Ask(kStyles, L""), Ask(kTable, L""), Ask(kLineweights, L""), Ask(kScaleLineweights, L""),
-               Ask(kPaperSpaceFirst, L""), Ask(kHide, L"")} +
+         StylesToHide() +
          FinishDefaults(),
      VXRT_NONE, {},
      [](SubPlotRunTest& t) {
@@ -557,12 +544,10 @@ const PlotRun kRuns[] = {
        EXPECT_TRUE(Contains(t.Transcript(), L"<=5> 不是有效比例。"));
      }},
     {"AnInvalidScaleEndsInExpertPrompting",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L""), Ask(kCorner1, L""), Ask(kCorner2, L""), Ask(kScale, L"abc")},
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L""), Ask(kCorner1, L""), Ask(kCorner2, L""), Ask(kScale, L"abc")},
      VXRT_CANCEL, Expert, NothingPlotted},
     {"AnInvalidOffsetEndsInExpertPrompting",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L""), Ask(kCorner1, L""), Ask(kCorner2, L""), Ask(kScale, L""),
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L""), Ask(kCorner1, L""), Ask(kCorner2, L""), Ask(kScale, L""),
                              Ask(kOffset, L"left")},
      VXRT_CANCEL, Expert, NothingPlotted},
     {"AnUnknownPaperEndsInExpertPrompting", DetailedStart() + Steps{Ask(kPaper, L"Letter")}, VXRT_CANCEL, Expert,
@@ -604,8 +589,7 @@ const PlotRun kRuns[] = {
 
     // Plot styles, lineweights and the paper-space options.
     {"PlotStyleTablesByNameAndList",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L"<是>", L""),
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L"<是>", L""),
                              Ask(kTable, L"<monochrome.ctb>", L"?"), Ask(kTable, L"nope"), Ask(kTable, L"ACAD"),
                              Ask(kLineweights, L"n"), Ask(kScaleLineweights, L"<否>", L"Y"),
                              Ask(kPaperSpaceFirst, L"<否>", L"Yes"), Ask(kHide, L"No")} +
@@ -630,8 +614,7 @@ const PlotRun kRuns[] = {
        EXPECT_LT(named, odd);
      }},
     {"PlotStyleNamesFollowThePolicyAndADotClears",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""),
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""),
                              Ask(kTable, L"named")} +
          Steps{Ask(kLineweights, L""), Ask(kScaleLineweights, L""), Ask(kPaperSpaceFirst, L"n"), Ask(kHide, L"")} +
          FinishDefaults(),
@@ -643,8 +626,7 @@ const PlotRun kRuns[] = {
        EXPECT_TRUE(plotted->record.plotdrawViewportsFirst);
      }},
     {"ADotTurnsPlotStylesOff",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""),
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""),
                              Ask(kTable, L".")} +
          Steps{Ask(kLineweights, L""), Ask(kScaleLineweights, L""), Ask(kPaperSpaceFirst, L""), Ask(kHide, L"")} +
          FinishDefaults(),
@@ -656,8 +638,7 @@ const PlotRun kRuns[] = {
        EXPECT_TRUE(plotted->record.plotCurrentSheet.isEmpty());
      }},
     {"WithoutPlotStylesANameIsNotChecked",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L"No"),
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L"No"),
                              Ask(kTable, L"nowhere"), Ask(kLineweights, L""), Ask(kScaleLineweights, L""),
                              Ask(kPaperSpaceFirst, L""), Ask(kHide, L"")} +
          FinishDefaults(),
@@ -669,13 +650,11 @@ const PlotRun kRuns[] = {
        EXPECT_EQ(plotted->record.plotCurrentSheet, OdString(L"monochrome.ctb"));
      }},
     {"AnUnknownTableEndsInExpertPrompting",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""),
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""),
                              Ask(kTable, L"nope")},
      VXRT_CANCEL, Expert, NothingPlotted},
     {"AnUnreadablePolicyEnds",
-     DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
-                             Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""),
+     DetailedStart() + UpToArea() + Steps{Ask(kArea, L"e"), Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""),
                              Ask(kTable, L"acad")},
      VXRT_ERROR, [](SubPlotRunTest&) { vx::host::SetVariableUnreadable(L"PSTYLEPOLICY", true); }, NothingPlotted},
 

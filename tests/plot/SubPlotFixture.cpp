@@ -50,9 +50,7 @@ Step Ask(const std::wstring&, std::wstring shows, std::wstring answer) {
 }
 Step Esc(std::wstring contains) { return {Step::Escape, std::move(contains)}; }
 Step Box(std::wstring contains, int button) { return {Step::MessageBox, std::move(contains), L"", button}; }
-Step File(std::wstring contains, std::wstring path) {
-  return {Step::FileDialog, std::move(contains), std::move(path)};
-}
+Step File(std::wstring contains, std::wstring path) { return {Step::FileDialog, std::move(contains), std::move(path)}; }
 
 std::wstring Head(const SubPlotText& text) {
   const std::wstring full = text.text;
@@ -99,12 +97,20 @@ void SubPlotTest::TearDown() {
 int SubPlotTest::Run(const std::vector<Step>& steps) {
   for (const Step& step : steps) {
     switch (step.kind) {
-      case Step::Prompt: user.expectPrompt(step.contains, step.answer); break;
-      case Step::Escape: user.expectPromptCancel(step.contains); break;
-      case Step::MessageBox: user.expectMessageBox(step.contains, step.button); break;
+      case Step::Prompt:
+        user.expectPrompt(step.contains, step.answer);
+        break;
+      case Step::Escape:
+        user.expectPromptCancel(step.contains);
+        break;
+      case Step::MessageBox:
+        user.expectMessageBox(step.contains, step.button);
+        break;
       case Step::FileDialog:
-        if (step.answer.empty()) user.expectFileDialogCancel(step.contains);
-        else user.expectFileDialog(step.contains, step.answer);
+        if (step.answer.empty())
+          user.expectFileDialogCancel(step.contains);
+        else
+          user.expectFileDialog(step.contains, step.answer);
         break;
     }
   }

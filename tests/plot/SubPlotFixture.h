@@ -22,8 +22,8 @@ struct HandOff {
   int copies = 0;
   bool toFile = false;
   std::wstring fileName;
-  int viewport = 0;           // CVPORT while it was handed over
-  std::wstring currentLayout; // the drawing's current layout then
+  int viewport = 0;            // CVPORT while it was handed over
+  std::wstring currentLayout;  // the drawing's current layout then
 };
 
 class HandOffRecorder : public ForwardingPlotHost {

@@ -61,8 +61,10 @@ class SubPlotPromptTest : public SubPlotTest {
   int RunChain(const std::vector<Expected>& chain, bool detailed, size_t escAt) {
     std::vector<Step> steps;
     for (size_t i = 0; i < chain.size() && i <= escAt; ++i) {
-      if (i == escAt) steps.push_back(Esc(chain[i].head));
-      else steps.push_back(Ask(chain[i].head, i == 0 && detailed ? L"Yes" : L""));
+      if (i == escAt)
+        steps.push_back(Esc(chain[i].head));
+      else
+        steps.push_back(Ask(chain[i].head, i == 0 && detailed ? L"Yes" : L""));
     }
     return Run(steps);
   }

@@ -42,11 +42,20 @@ TEST_F(SubPlotRulesTest, ScaleTexts) {
     int standardType;
   };
   const Case cases[] = {
-      {L"1=100", true, 1, 100, 0},   {L"1:100", true, 1, 100, 0},  {L"1/100", true, 1, 100, 0},
-      {L" 1 : 2 ", true, 1, 2, 17},  {L"2", true, 2, 1, 0},        {L"1:1", true, 1, 1, 16},
-      {L"=5", false},                {L"", false},                 {L" : 1", false},
-      {L"0:1", false},               {L"1:0", false},              {L"1e-9:1", false},
-      {L"abc", false},               {L"1:abc", false},
+      {L"1=100", true, 1, 100, 0},
+      {L"1:100", true, 1, 100, 0},
+      {L"1/100", true, 1, 100, 0},
+      {L" 1 : 2 ", true, 1, 2, 17},
+      {L"2", true, 2, 1, 0},
+      {L"1:1", true, 1, 1, 16},
+      {L"=5", false},
+      {L"", false},
+      {L" : 1", false},
+      {L"0:1", false},
+      {L"1:0", false},
+      {L"1e-9:1", false},
+      {L"abc", false},
+      {L"1:abc", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(vx::WideToUtf8(c.text));
@@ -109,9 +118,9 @@ TEST_F(SubPlotRulesTest, CentringAnswers) {
     int area;
     bool centred;
   };
-  const Case cases[] = {{L"c", 1, true},       {L"CEN", 1, true},     {L"Center", 1, true}, {L"_C", 1, true},
-                        {L"_cen", 1, true},    {L"Centered", 1, true}, {L"Cx", 1, false},   {L"c", 5, false},
-                        {L"10,10", 1, false}};
+  const Case cases[] = {{L"c", 1, true},   {L"CEN", 1, true},  {L"Center", 1, true},
+                        {L"_C", 1, true},  {L"_cen", 1, true}, {L"Centered", 1, true},
+                        {L"Cx", 1, false}, {L"c", 5, false},   {L"10,10", 1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(vx::WideToUtf8(c.answer) + " in area " + std::to_string(c.area));
     user.reset();
@@ -120,8 +129,10 @@ TEST_F(SubPlotRulesTest, CentringAnswers) {
     command.m_record.plotCentered = false;
     const bool refused = !c.centred && std::wstring(c.answer) != L"10,10";
     user.expectPrompt(Head(kOffsetPrompt), c.answer);
-    if (refused) user.expectPromptCancel(Head(kOffsetPrompt));
-    else user.expectPromptCancel(Head(kPlotWithStylesPrompt));
+    if (refused)
+      user.expectPromptCancel(Head(kOffsetPrompt));
+    else
+      user.expectPromptCancel(Head(kPlotWithStylesPrompt));
     command.PromptOffset();
     user.finish();
     EXPECT_EQ(command.m_record.plotCentered, c.centred);
@@ -135,9 +146,9 @@ TEST_F(SubPlotRulesTest, OrientationAnswersGiveTheRotation) {
     const wchar_t* upsideDown;
     int rotation;
   };
-  const Case cases[] = {{true, L"Portrait", L"No", 0},  {true, L"Landscape", L"No", 1},
-                        {true, L"Portrait", L"Yes", 2}, {true, L"Landscape", L"Yes", 3},
-                        {false, L"Portrait", L"No", 1}, {false, L"Landscape", L"No", 0},
+  const Case cases[] = {{true, L"Portrait", L"No", 0},    {true, L"Landscape", L"No", 1},
+                        {true, L"Portrait", L"Yes", 2},   {true, L"Landscape", L"Yes", 3},
+                        {false, L"Portrait", L"No", 1},   {false, L"Landscape", L"No", 0},
                         {false, L"Landscape", L"Yes", 2}, {false, L"Portrait", L"Yes", 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tallPaper ? "tall paper, " : "wide paper, ") + vx::WideToUtf8(c.orientation) + ", " +
@@ -229,7 +240,8 @@ TEST_F(SubPlotRulesTest, AFailedSaveEndsWithoutPlotting) {
 
 TEST_F(SubPlotRulesTest, ShadedViews) {
   auto style = [this](OdDbVisualStyle::Type type) {
-    OdDbDictionaryPtr styles = OdDbDictionary::cast(db->getVisualStyleDictionaryId(true).openObject(OdDb::kForWrite).get());
+    OdDbDictionaryPtr styles =
+        OdDbDictionary::cast(db->getVisualStyleDictionaryId(true).openObject(OdDb::kForWrite).get());
     OdDbVisualStylePtr visualStyle = OdDbVisualStyle::createObject();
     visualStyle->setType(type);
     return styles->setAt(OdString(L"style") + OdString(std::to_wstring(type).c_str()), visualStyle.get());
@@ -252,7 +264,8 @@ TEST_F(SubPlotRulesTest, ShadedViews) {
     vx::host::SetVarInt(L"CVPORT", c.viewport);
     const OdDbObjectId id = style(c.type);
     if (c.modelTab) {
-      OdDbViewportTableRecordPtr tiled = OdDbViewportTableRecord::cast(db->activeViewportId().openObject(OdDb::kForWrite).get());
+      OdDbViewportTableRecordPtr tiled =
+          OdDbViewportTableRecord::cast(db->activeViewportId().openObject(OdDb::kForWrite).get());
       ASSERT_FALSE(tiled.isNull());
       tiled->setVisualStyle(id);
     } else {

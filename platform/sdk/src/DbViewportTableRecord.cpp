@@ -14,8 +14,10 @@ constexpr vx::sdk::DxfClassInfo kInfo{"VPORT", kSubclasses};
 const vx::sdk::DxfClassInfo& OdDbViewportTableRecord::dxfClass() const { return kInfo; }
 
 void OdDbViewportTableRecord::dxfInField(int subclass, vx::sdk::DxfIn& in) {
-  if (subclass == 1 && in.code() == 348) m_visualStyle = in.ref();
-  else OdDbSymbolTableRecord::dxfInField(subclass, in);
+  if (subclass == 1 && in.code() == 348)
+    m_visualStyle = in.ref();
+  else
+    OdDbSymbolTableRecord::dxfInField(subclass, in);
 }
 
 void OdDbViewportTableRecord::dxfOutFields(int subclass, vx::sdk::DxfOut& out) const {
