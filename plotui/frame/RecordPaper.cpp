@@ -65,3 +65,16 @@ Papersize RecordPaper(const PlotLayout& r, const CString& name, VxPlotPaperServi
   p.size.units = r.plotPaperUnits;
   return p;
 }
+
+void TakePaperIntoRecord(PlotLayout& r, const Papersize& entry, double f, bool keepUnits) {
+  r.plotpaperDesc = entry.canonicalName;
+  const int units = entry.size.units;
+  if (!keepUnits && (units == kPaperInches || units == kPaperMillimeters || units == kPaperPixels))
+    r.plotPaperUnits = units;
+  r.plotpaperWidth = entry.size.width / f;
+  r.plotpaperHeight = entry.size.height / f;
+  r.plotPaperMarginsxmin = entry.size.left / f;
+  r.plotPaperMarginsymin = entry.size.bottom / f;
+  r.plotPaperMarginsxmax = entry.size.right / f;
+  r.plotPaperMarginsymax = entry.size.top / f;
+}

@@ -15,6 +15,10 @@ PaperSizeInfo TurnedPaper(const PaperSizeInfo& paper);
 // An entry of the record's paper in media units, as a device would list it:
 // the device's user-defined paper under `name`.
 Papersize RecordPaper(const PlotLayout& record, const CString& name, VxPlotPaperService& service);
+// Takes the entry's paper into the record: its canonical name, its units
+// (unless kept or unknown) and its size and margins in record lengths, `f`
+// media units each.
+void TakePaperIntoRecord(PlotLayout& record, const Papersize& entry, double f, bool keepUnits);
 // Whether `candidate` has margins closer to the target's than `best`, both
 // in media units of `factor` per record length.
 bool HasCloserMargins(const PaperSizeInfo& target, const PaperSizeInfo& candidate, const PaperSizeInfo& best,

@@ -241,16 +241,7 @@ void CVxPlotPageSetupDlg::ApplyPaperSelection(bool keepUnits) {
   if (f <= 0) return;
   if (GetDeviceKind() != 0) service->setCurrentPaper(m_pc3File, entry);
   PlotLayout& r = m_plotLayout;
-  r.plotpaperDesc = entry->canonicalName;
-  const int units = entry->size.units;
-  if (!keepUnits && (units == kPaperInches || units == kPaperMillimeters || units == kPaperPixels))
-    r.plotPaperUnits = units;
-  r.plotpaperWidth = entry->size.width / f;
-  r.plotpaperHeight = entry->size.height / f;
-  r.plotPaperMarginsxmin = entry->size.left / f;
-  r.plotPaperMarginsymin = entry->size.bottom / f;
-  r.plotPaperMarginsxmax = entry->size.right / f;
-  r.plotPaperMarginsymax = entry->size.top / f;
+  TakePaperIntoRecord(r, *entry, f, keepUnits);
   UpdateControls(RecalcPlotLayout(r, plotmask::kPaper) | plotmask::kScale);
 }
 

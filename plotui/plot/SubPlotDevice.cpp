@@ -170,15 +170,7 @@ bool CVxSubPlotCmd::SelectPaperByName(const wchar_t* displayName) {
     const double f = service->getMediaUnitFactor(paper->size.units);
     if (f <= 0) return false;
     service->setCurrentPaper(m_config, paper);
-    m_record.plotpaperDesc = paper->canonicalName;
-    if (paper->size.units >= kPaperInches && paper->size.units <= kPaperPixels)
-      m_record.plotPaperUnits = paper->size.units;
-    m_record.plotpaperWidth = paper->size.width / f;
-    m_record.plotpaperHeight = paper->size.height / f;
-    m_record.plotPaperMarginsxmin = paper->size.left / f;
-    m_record.plotPaperMarginsxmax = paper->size.right / f;
-    m_record.plotPaperMarginsymin = paper->size.bottom / f;
-    m_record.plotPaperMarginsymax = paper->size.top / f;
+    TakePaperIntoRecord(m_record, *paper, f, false);
     return true;
   }
   return false;

@@ -490,8 +490,7 @@ const PlotRun kRuns[] = {
      }},
     {"ATypedCornerOfATwistedViewIsTranslatedAndADefaultKept",
      DetailedStart() + UpToArea() + Steps{Ask(kArea, L""), Ask(kCorner1, L""), Ask(kCorner2, L"100,50")} +
-         Steps{Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""), Ask(kTable, L""), Ask(kLineweights, L""),
-               Ask(kScaleLineweights, L""), Ask(kPaperSpaceFirst, L""), Ask(kHide, L"")} +
+         Steps{Ask(kScale, L""), Ask(kOffset, L"")} + StylesToHide() +
          FinishDefaults(),
      VXRT_NONE, TwistTheView,
      [](SubPlotRunTest& t) {
@@ -506,8 +505,7 @@ const PlotRun kRuns[] = {
      }},
     {"StoredCornersOfATwistedViewAreTakenAsTheyAre",
      DetailedStart() + UpToArea() + Steps{Ask(kArea, L""), Ask(kCorner1, L""), Ask(kCorner2, L"")} +
-         Steps{Ask(kScale, L""), Ask(kOffset, L""), Ask(kStyles, L""), Ask(kTable, L""), Ask(kLineweights, L""),
-               Ask(kScaleLineweights, L""), Ask(kPaperSpaceFirst, L""), Ask(kHide, L"")} +
+         Steps{Ask(kScale, L""), Ask(kOffset, L"")} + StylesToHide() +
          FinishDefaults(),
      VXRT_NONE, TwistTheView,
      [](SubPlotRunTest& t) {
