@@ -267,9 +267,14 @@ const PlotRun kRuns[] = {
      ShortStart() + Steps{Ask(kDevice, L"?"), Ask(kDevice, L"Nope"), Ask(kDevice, L"_?"),
                           Ask(kDevice, L"/far/away\\dwg to pdf.PC3"), Ask(kFileName, L""), Ask(kSave, L""),
                           Ask(kProceed, L"")},
-     VXRT_NONE, {},
+     VXRT_NONE,
+     [](SubPlotRunTest&) {
+       const std::filesystem::path plotters = vx::WideToUtf8(vx::host::PlotterConfigFolder());
+       std::filesystem::copy_file(plotters / "DWG To PDF.pc3", plotters / "Odd %s%n.pc3");
+     },
      [](SubPlotRunTest& t) {
        const std::wstring text = t.Transcript();
+       EXPECT_TRUE(Contains(text, L"    “Odd %s%n.pc3”\n")) << "a '%' in a name prints as it is";
        const size_t first = text.find(L"Available plot devices.");
        ASSERT_NE(first, std::wstring::npos);
        EXPECT_NE(text.find(L"Available plot devices.", first + 1), std::wstring::npos) << "listed for _? too";
@@ -464,6 +469,19 @@ const PlotRun kRuns[] = {
        EXPECT_EQ(plotted->record.plotRotation, 3);
        EXPECT_EQ(plotted->record.plotArea, 0);
        EXPECT_TRUE(Contains(t.Transcript(), L"Invalid option keyword."));
+     }},
+    {"PixelPapersHaveNoUnitsToAsk",
+     Steps{Ask(kFirst, L"Yes"), Ask(kLayout, L""), Ask(kDevice, L"PublishToWeb PNG"),
+           Ask(kPaper, L"SVGA (800.00 x 600.00 像素)"), Ask(kOrientation, L""), Ask(kUpsideDown, L""),
+           Ask(kArea, L"Extents"), Ask(kScale, L"f")} +
+         Steps{Ask(kOffset, L"")} + StylesToHide() + FinishDefaults(),
+     VXRT_NONE, {},
+     [](SubPlotRunTest& t) {
+       const HandOff* plotted = t.Plotted();
+       ASSERT_TRUE(plotted);
+       EXPECT_EQ(plotted->record.plotPaperUnits, 2);
+       EXPECT_EQ(plotted->record.plotpaperWidth, 800.0);
+       EXPECT_TRUE(EndsWith(plotted->fileName, L".png"));
      }},
     {"AnInvalidKeywordEndsInExpertPrompting",
      DetailedStart() + Steps{Ask(kPaper, L""), Ask(kUnits, L""), Ask(kOrientation, L"sideways")}, VXRT_CANCEL,
