@@ -273,8 +273,7 @@ CString CVxSubPlotCmd::GetVisualStyleText() {
 
 void CVxSubPlotCmd::UseVisualStyle(const wchar_t* name) {
   OdDbDictionaryPtr styles = VisualStyles(OdDb::kForRead);
-  if (styles.isNull()) return;
-  const OdDbObjectId id = styles->getAt(OdString(name));
+  const OdDbObjectId id = styles.isNull() ? OdDbObjectId() : styles->getAt(OdString(name));
   if (!id.isNull()) {
     m_record.plotVisualStyleId = id;
     m_strVisualStyleToAdd = OdString();
