@@ -71,7 +71,7 @@ bool IsShadedView() {
 int RunSubPlotCmd() {
   if (RunUnreconciledLayerCheck()) return VXRT_NORM;
   int result = VXRT_ERROR;
-  bool plotted = false;
+  bool handedOver = false;
   if (VxPlotSystemService* system = GetPlotSystemService()) {
     int tilemode = 1;
     int viewport = 1;
@@ -85,12 +85,12 @@ int RunSubPlotCmd() {
       CVxSubPlotCmd command;
       command.m_bShadedView = IsShadedView();
       result = command.PromptDetailedConfiguration();
-      plotted = command.Plotted();
+      handedOver = command.HandedOver();
       if (switched && vxedMspace() != 0) result = VXRT_ERROR;
     }
   }
   // A script tells a plot from a refusal by this line as well as by the result.
-  if (!plotted) vxutPrintf(L"%s", static_cast<LPCWSTR>(Text(kNothingPlotted)));
+  if (!handedOver) vxutPrintf(L"%s", static_cast<LPCWSTR>(Text(kNothingPlotted)));
   return result;
 }
 
@@ -139,6 +139,7 @@ int CVxSubPlotCmd::PromptProceed() {
     AddChosenVisualStyle();
     EchoPlotArea(m_record);
     // The host prints why when it cannot plot.
+    m_bHandedOver = true;
     if (host->plotPlotLayout(m_record, 1, m_bPlotToFile, m_strPlotFileName) != eOk) return VXRT_ERROR;
     m_bPlotted = true;
     return result;

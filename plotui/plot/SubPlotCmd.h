@@ -32,7 +32,8 @@
 // The command. Runs the unreconciled-layer check first (5100 when it opened
 // the layer dialog), makes paper space active during the chain when a
 // floating viewport is active, and prints that nothing was plotted when the
-// chain ends without handing the record over.
+// chain ends without handing the record over (a host that cannot plot what
+// it was handed says so itself).
 int RunSubPlotCmd();
 // The active view, or on a layout tab the first of its viewports whose visual
 // style is not a wireframe, shows a shaded visual style.
@@ -104,8 +105,9 @@ class CVxSubPlotCmd {
   bool SaveToLayout();
   bool DiffersFromLayout(const PlotLayout& layoutSettings) const;
 
-  // What the run left, for the entry and for tests: the host took the record
-  // and plotted it.
+  // What the run left, for the entry and for tests: the record went to the
+  // host (which reports its own failure), and the host plotted it.
+  bool HandedOver() const { return m_bHandedOver; }
   bool Plotted() const { return m_bPlotted; }
   const PlotLayoutEx& Record() const { return m_record; }
 
@@ -136,5 +138,6 @@ class CVxSubPlotCmd {
   // only when the record is handed over, so a declined plot changes nothing.
   void AddChosenVisualStyle();
   OdString m_strVisualStyleToAdd;
+  bool m_bHandedOver = false;
   bool m_bPlotted = false;
 };

@@ -760,7 +760,7 @@ const PlotRun kRuns[] = {
      [](SubPlotRunTest& t) { t.host->answer = eInvalidInput; },
      [](SubPlotRunTest& t) {
        EXPECT_EQ(t.host->handOffs.size(), 1u);
-       EXPECT_NE(t.Transcript().find(kNothing), std::wstring::npos);
+       EXPECT_EQ(t.Transcript().find(kNothing), std::wstring::npos) << "the host says why itself";
      }},
 };
 

@@ -18,7 +18,7 @@ using vx::test::RunMivo;
 
 const std::filesystem::path kSample = std::filesystem::path(VX_SAMPLES_DIR) / "drawings" / "site-plan.dxf";
 
-class MivoPlotTest : public ::testing::Test {
+class MivoSubPlotTest : public ::testing::Test {
  protected:
   // The plot file names are typed at the prompt rather than in a dialog.
   vx::test::MivoRun Plot(const std::string& answers) {
@@ -27,7 +27,7 @@ class MivoPlotTest : public ::testing::Test {
   vx::test::TempDir temp;
 };
 
-TEST_F(MivoPlotTest, ALayoutOnLandscapeA4ToPdf) {
+TEST_F(MivoSubPlotTest, ALayoutOnLandscapeA4ToPdf) {
   const auto pdf = temp.path() / "sheet.pdf";
   const vx::test::MivoRun run = Plot(
       "Yes\nLayout1\nDWG To PDF.pc3\nISO A4 (210.00 x 297.00 毫米)\nMillimeters\nLandscape\nNo\nLayout\n1:1\n\n"
@@ -53,7 +53,7 @@ TEST_F(MivoPlotTest, ALayoutOnLandscapeA4ToPdf) {
     EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
 }
 
-TEST_F(MivoPlotTest, AWindowOfModelSpaceFittedToAPng) {
+TEST_F(MivoSubPlotTest, AWindowOfModelSpaceFittedToAPng) {
   const auto png = temp.path() / "house.png";
   // The window holds the house (60,60 to 220,180) and a little around it.
   const vx::test::MivoRun run = Plot(
@@ -74,7 +74,7 @@ TEST_F(MivoPlotTest, AWindowOfModelSpaceFittedToAPng) {
   EXPECT_GT(ink.dark, 1000);
 }
 
-TEST_F(MivoPlotTest, ARefusalPlotsNothingAndSaysSo) {
+TEST_F(MivoSubPlotTest, ARefusalPlotsNothingAndSaysSo) {
   const auto pdf = temp.path() / "never.pdf";
   const vx::test::MivoRun run = Plot("No\nLayout1\n\nDWG To PDF.pc3\n" + pdf.string() + "\nNo\nNo\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
