@@ -258,7 +258,9 @@ int CVxSubPlotCmd::MatchRecordPaper(OdArray<Papersize*>& papers) {
     if (same == 2) return named + kTurned;
   }
 
-  // By size: the device's current paper at once, else the closest margins.
+  // By size: the device's current paper at once, else the closest margins;
+  // between two as close, the paper the right way up (the record's own
+  // sheet is not turned by taking the default).
   int best = kNoMatch;
   PaperSizeInfo bestSize;
   for (int i = 0; i < count; ++i) {
@@ -270,7 +272,9 @@ int CVxSubPlotCmd::MatchRecordPaper(OdArray<Papersize*>& papers) {
     service->setCurrentPaper(m_config, &entry);
     const PaperSizeInfo candidate = same == 1 ? entry.size : TurnedPaper(entry.size);
     const double f = service->getMediaUnitFactor(entry.size.units);
-    if (best < 0 || (f > 0 && HasCloserMargins(target, candidate, bestSize, f))) {
+    const bool closer = best >= 0 && f > 0 && HasCloserMargins(target, candidate, bestSize, f);
+    const bool asClose = best >= 0 && f > 0 && !closer && !HasCloserMargins(target, bestSize, candidate, f);
+    if (best < 0 || closer || (asClose && same == 1 && best >= kTurned)) {
       best = result;
       bestSize = candidate;
     }

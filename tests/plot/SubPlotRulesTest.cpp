@@ -172,14 +172,17 @@ TEST_F(SubPlotRulesTest, TheRecordsPaperAmongTheDevicesPapers) {
     double width, height;
     const wchar_t* desc;
     const wchar_t* shown;
-    short orientation;  // of the device mode afterwards, 0 unchanged
+    short orientation;  // of the device mode afterwards (portrait before)
   };
   const Case cases[] = {
-      {"same size and margins", 210, 297, L"ISO_A4_(210.00_x_297.00_MM)", L"ISO A4 (210.00 x 297.00 毫米)", 0},
+      {"same size and margins", 210, 297, L"ISO_A4_(210.00_x_297.00_MM)", L"ISO A4 (210.00 x 297.00 毫米)",
+       DMORIENT_PORTRAIT},
+      // The device's portrait A1 made current, then turned for the record.
       {"only turned on the device", 841, 594, L"", L"ISO A1 (594.00 x 841.00 毫米)", DMORIENT_LANDSCAPE},
-      {"a device paper number", 1, 1, L"USER14", L"ANSI A (8.50 x 11.00 英寸)", 0},
+      {"upright before turned", 420, 297, L"", L"ISO A3 (420.00 x 297.00 毫米)", DMORIENT_LANDSCAPE},
+      {"a device paper number", 1, 1, L"USER14", L"ANSI A (8.50 x 11.00 英寸)", DMORIENT_PORTRAIT},
       // The engine's drivers are all its own (HDI): no custom entry, the first paper.
-      {"a paper the device lacks", 500, 300, L"", L"ISO A0 (841.00 x 1189.00 毫米)", 0},
+      {"a paper the device lacks", 500, 300, L"", L"ISO A0 (841.00 x 1189.00 毫米)", DMORIENT_PORTRAIT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,7 +196,7 @@ TEST_F(SubPlotRulesTest, TheRecordsPaperAmongTheDevicesPapers) {
     if (OdString(c.desc) == L"USER14") r.plotpaperWidth = 215.9, r.plotpaperHeight = 279.4;
     command.m_config.m_pDevmode->dmOrientation = DMORIENT_PORTRAIT;
     EXPECT_EQ(command.SelectRecordPaper(), OdString(c.shown));
-    EXPECT_EQ(command.m_config.m_pDevmode->dmOrientation, c.orientation ? c.orientation : DMORIENT_PORTRAIT);
+    EXPECT_EQ(command.m_config.m_pDevmode->dmOrientation, c.orientation);
   }
 }
 
