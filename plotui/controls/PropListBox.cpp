@@ -441,13 +441,16 @@ void CPropListBox::DrawItem(LPDRAWITEMSTRUCT drawItem) {
   if (item->IsCategory() && GetParent()) GetParent()->SendMessage(kCategoryDrawnMessage, 0, 0);
 }
 
-bool CPropListBox::StepCombo(HWND combo, int steps) {
+bool CPropListBox::StepCombo(HWND combo, int steps, bool whileDropped) {
   const int count = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
   const int next = static_cast<int>(::SendMessageW(combo, CB_GETCURSEL, 0, 0)) + steps;
   if (steps == 0 || next < 0 || next >= count) return false;
-  if (::SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)) return false;
+  const bool dropped = ::SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+  if (dropped && !whileDropped) return false;
   ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(next), 0);
-  SendMessage(WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(m_hWnd));
+  // With the list open the choice is not made yet: the command waits.
+  if (!dropped)
+    SendMessage(WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(m_hWnd));
   return true;
 }
 
@@ -469,18 +472,18 @@ BOOL CPropListBox::PreTranslateMessage(MSG* message) {
     switch (message->wParam) {
       case VK_LEFT:
       case VK_UP:
-        StepCombo(target, -1);
+        StepCombo(target, -1, true);
         return TRUE;
       case VK_RIGHT:
       case VK_DOWN:
-        StepCombo(target, 1);
+        StepCombo(target, 1, true);
         return TRUE;
       default:
         break;
     }
   }
   if (message->message == WM_MOUSEWHEEL) {
-    if (onCombo) StepCombo(target, -(GET_WHEEL_DELTA_WPARAM(message->wParam) / WHEEL_DELTA));
+    if (onCombo) StepCombo(target, -(GET_WHEEL_DELTA_WPARAM(message->wParam) / WHEEL_DELTA), false);
     CPropListSubItem* editor = SelectedEditor();
     if (editor && !editor->m_bEditBox) return TRUE;
   }

@@ -67,7 +67,9 @@ class CPropListBox : public CJwUiListBox {
   bool NearSplitter(CPoint point, int row) const;
   int RowAt(CPoint point) const;
   void PaintRows();
-  bool StepCombo(HWND combo, int steps);
+  // Moves an in-place combo's selection; with the list dropped only when
+  // `whileDropped`, and then without the command.
+  bool StepCombo(HWND combo, int steps, bool whileDropped);
   bool IsInPlace(HWND window, const char* className) const;
 
   afx_msg int OnCreate(LPCREATESTRUCT create);

@@ -29,6 +29,8 @@ constexpr Conversion kToNamed = {
 
 }  // namespace
 
+VxPlotConvertPStylesCmd::~VxPlotConvertPStylesCmd() = default;
+
 void RunConvertPlotStylesCommand() {
   VxPlotSystemService* system = GetPlotSystemService();
   int mode = 0;

@@ -6,11 +6,11 @@
 #include "frame/HostServices.h"
 #include "frame/PlotUiString.h"
 #include "host/command_line.h"
-#include "host/documents.h"
 #include "host/vxut.h"
 #include "pagesetup/PlotChangeMask.h"
 #include "pagesetup/RecalcPlotLayout.h"
 #include "sdk/DbDatabase.h"
+#include "sdk/DbHostAppServices.h"
 
 namespace {
 
@@ -35,10 +35,11 @@ bool AskDriver(OdString& driver) {
   return true;
 }
 
-// The current layout's settings on the export sheet; false without a drawing
-// or the host's layout service.
+// The current layout's settings on the export sheet, from the drawing the
+// SDK's host services work on; false without one or the host's layout
+// service.
 bool ReadExportRecord(PlotLayoutEx& record) {
-  OdDbDatabase* db = curDatabase();
+  OdDbDatabase* db = oddbHostApplicationServices()->workingDatabase();
   VxPlotMivoService* mivo = GetPlotMivoService();
   if (!db || !mivo) return false;
   if (mivo->getLayoutPlotLayout(db->currentLayoutId(), record, false) != eOk) return false;

@@ -11,6 +11,7 @@ namespace {
 // Results are the host's: the fixed 0 and 5100 of these commands are what
 // the host expects whatever happened.
 int ConvertPlotStyles(VxPlotUIServiceImp&) {
+  const VxPlotConvertPStylesCmd command;
   RunConvertPlotStylesCommand();
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "host/result_codes.h"
 #include "host/ui/dpi.h"
 #include "mfc/ddx.h"
+#include "pagesetup/SaveRollback.h"
 #include "win32/cursors.h"
 #include "sdk/DbDatabase.h"
 #include "sdk/DbLayout.h"
@@ -334,21 +335,37 @@ bool CVxPlotPageSetupDlg::ReloadPlotSettings() {
   return mivo && mivo->readPlotLayout(m_editedId, m_plotLayout, false) == eOk;
 }
 
+// All or nothing: when any step fails, what the earlier steps wrote is
+// taken back, so that the drawing and the style folder are as they were and
+// a later Cancel still leaves them so.
 bool CVxPlotPageSetupDlg::SavePlotSettings() {
   VxPlotMivoService* mivo = GetPlotMivoService();
   if (!mivo) return false;
   OdDbPlotSettingsPtr settings = OdDbPlotSettings::cast(m_editedId.openObject(OdDb::kForWrite).get());
   if (settings.isNull()) return false;
+  PlotLayoutEx record = m_plotLayout;
   OdGePoint2d first;
   OdGePoint2d second;
-  if (m_plotLayout.plotArea != kAreaLayout && PlotUtility::GetPlotWindows(m_plotLayout, first, second)) {
-    const double k = m_plotLayout.plotPaperUnits == 0 ? 25.4 : 1.0;
-    m_plotLayout.plotWindowOffsetX = -first.x * k;
-    m_plotLayout.plotWindowOffsetY = -first.y * k;
+  if (record.plotArea != kAreaLayout && PlotUtility::GetPlotWindows(record, first, second)) {
+    const double k = record.plotPaperUnits == 0 ? 25.4 : 1.0;
+    record.plotWindowOffsetX = -first.x * k;
+    record.plotWindowOffsetY = -first.y * k;
   }
-  if (!ApplyPendingStyleChanges()) return false;
-  if (mivo->writePlotLayout(m_plotLayout, settings.get()) != eOk) return false;
+  SaveRollback rollback;
+  if (!ApplyPendingStyleChanges(record, rollback)) {
+    rollback.Rollback();
+    return false;
+  }
+  OdDbPlotSettingsPtr before = OdDbPlotSettings::createObject();
+  before->copyFrom(settings.get());
+  rollback.Add([settings, before] { settings->copyFrom(before.get()); });
+  if (mivo->writePlotLayout(record, settings.get()) != eOk) {
+    rollback.Rollback();
+    return false;
+  }
   PlotUtility::updatePLMinAndMax(settings.get());
+  rollback.Commit();
+  m_plotLayout = record;
   return true;
 }
 

@@ -35,6 +35,10 @@
 #include "vplt/PC3File.h"
 #include "vplt/Papersize.h"
 
+namespace pagesetup {
+class SaveRollback;
+}
+
 class OdDbDatabase;
 
 // Template ids and control ids of the page setup templates.
@@ -263,9 +267,11 @@ class CVxPlotPageSetupDlg : public CVxUiDialog {
   void FillPlotStyleTableList();
   bool ApplyPlotStyleTableSelection();
   int OpenPcpFile(CString& name);
-  BOOL CopyPcpToStyleFolder(const CString& sourcePath);
+  // With `rollback`, a file the copy replaces is kept aside until the save
+  // is decided, and the copy can be taken back.
+  BOOL CopyPcpToStyleFolder(const CString& sourcePath, pagesetup::SaveRollback* rollback = nullptr);
   bool ApplyPcpSettings(PlotLayout& record);
-  bool AssignPlotStyleTableToAllLayouts(const OdString& name);
+  bool AssignPlotStyleTableToAllLayouts(const OdString& name, pagesetup::SaveRollback* rollback = nullptr);
   OdString PlotStyleFolder() const;
   void FillPlotOptions();
   void FillShadePlotList();
@@ -275,12 +281,14 @@ class CVxPlotPageSetupDlg : public CVxUiDialog {
   void UpdateQualityControls();
   void SelectQualityEntry(int level);
   void SelectShadePlotEntry(int mode);
-  OdDbObjectId FindOrCreateRenderPreset(const OdString& name);
+  OdDbObjectId FindOrCreateRenderPreset(const OdString& name, pagesetup::SaveRollback* rollback = nullptr);
   // Enabling of the shade plot, quality, DPI and option controls by space.
   void UpdateStyleControlStates();
   // Writes what the style group keeps pending until OK (tables assigned to
-  // all layouts, visual styles, render presets, copied .pcp files).
-  bool ApplyPendingStyleChanges();
+  // all layouts, visual styles, render presets, copied .pcp files), each
+  // change with its undo in `rollback`; the visual style id goes into
+  // `record`. False at the first change that fails.
+  bool ApplyPendingStyleChanges(PlotLayout& record, pagesetup::SaveRollback& rollback);
   afx_msg void OnPlotStyleTableChanged();
   afx_msg void OnEditPlotStyleTable();
   afx_msg void OnPlotOptionClicked();

@@ -222,7 +222,7 @@ int CVxPlotPageSetupDlg::FindRecordPaper(int& firstMatch) {
 
   // No plotter: the default list's paper for a record without one, else an
   // entry of the record's own paper.
-  if (r.plotpaperWidth * r.plotpaperHeight < 1.0) return count > kDefaultListPaper ? kDefaultListPaper : 0;
+  if (r.plotpaperWidth * r.plotpaperHeight < 1.0) return kDefaultListPaper;
   if (!service) return -1;
   m_lastPaper = RecordPaper(r, LastPaperName(r, L"Millimeters"), *service);
   m_lastPaper.canonicalName = L"CUSTOM";

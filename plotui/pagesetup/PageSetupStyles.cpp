@@ -5,7 +5,8 @@
 // a table assigned to all layouts, a visual style or render preset that the
 // shade plot choice needs and a .pcp file chosen with "Open..." are kept in
 // m_pending and written by ApplyPendingStyleChanges, which SavePlotSettings
-// calls before it writes the record. Cancel leaves both as they were.
+// calls before it writes the record; when any step of the save fails, every
+// change it made is taken back. Cancel leaves both as they were.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include "mfc/file_dialog.h"
 #include "pagesetup/PageSetupDlg.h"
 #include "pagesetup/RecalcPlotLayout.h"
+#include "pagesetup/SaveRollback.h"
 #include "plotstyle/PlotStyleDialogs.h"
 #include "sdk/DbDatabase.h"
 #include "sdk/DbDictionary.h"
@@ -109,6 +111,15 @@ OdDbObjectId FindVisualStyle(OdDbDatabase* db, const OdString& name) {
   return styles.isNull() ? OdDbObjectId() : styles->getAt(name);
 }
 
+// Erases an object the save created when the save is rolled back.
+void EraseOnRollback(SaveRollback* rollback, const OdDbObjectId& id) {
+  if (!rollback || id.isNull()) return;
+  rollback->Add([id] {
+    OdDbObjectPtr object = id.openObject(OdDb::kForWrite);
+    if (!object.isNull()) object->erase();
+  });
+}
+
 // A new UUID in string form; false when it cannot be made or formatted.
 bool NewUuidText(OdString& text) {
   UUID uuid{};
@@ -150,8 +161,14 @@ void CVxPlotPageSetupDlg::FillPlotStyleTableList() {
     }
   }
   // Files chosen with "Open..." are copied on OK; until then they are listed
-  // as if they were in the folder already.
-  for (const OdString& source : m_pending.pcpCopies) paths.append(JoinPath(PlotStyleFolder(), FileNamePart(source)));
+  // as if they were in the folder already, once: a copy of a name the folder
+  // holds will replace that file.
+  for (const OdString& source : m_pending.pcpCopies) {
+    const OdString name = FileNamePart(source);
+    bool replaces = false;
+    for (const OdString& path : paths) replaces = replaces || FileNamePart(path) == name;
+    if (!replaces) paths.append(JoinPath(PlotStyleFolder(), name));
+  }
 
   resbuf mode;
   const bool modeRead = vxedGetVar(L"PSTYLEMODE", &mode) == VXRT_NORM && mode.restype == VXRT_SHORT;
@@ -170,8 +187,6 @@ void CVxPlotPageSetupDlg::FillPlotStyleTableList() {
     const OdString file = FileNamePart(paths[k]);
     const OdString ext = Extension(file);
     if (!SameText(ext, extension) && !SameText(ext, L".pcp")) continue;
-    // A pending copy may name a file the folder holds already.
-    if (m_cbPlotStyleTable.FindStringExact(-1, file) != CB_ERR) continue;
     const int item = m_cbPlotStyleTable.AddString(file);
     m_cbPlotStyleTable.SetItemData(item, k + 1);
     if (SameText(file, tableName)) found = true;
@@ -190,8 +205,8 @@ void CVxPlotPageSetupDlg::FillPlotStyleTableList() {
   const int openItem = m_cbPlotStyleTable.AddString(UiText(206873, L"Open..."));
   m_cbPlotStyleTable.SetItemData(openItem, kStyleOpen);
 
-  const int selected = found ? m_cbPlotStyleTable.FindStringExact(-1, tableFile) : CB_ERR;
-  m_cbPlotStyleTable.SetCurSel(selected == CB_ERR ? 0 : selected);
+  // The first entry that begins with the table's name.
+  if (!found || m_cbPlotStyleTable.SelectString(-1, tableFile) == CB_ERR) m_cbPlotStyleTable.SetCurSel(0);
 }
 
 bool CVxPlotPageSetupDlg::ApplyPlotStyleTableSelection() {
@@ -200,7 +215,7 @@ bool CVxPlotPageSetupDlg::ApplyPlotStyleTableSelection() {
   if (selected < 0) return false;
   const DWORD_PTR data = m_cbPlotStyleTable.GetItemData(selected);
   OdString newName;
-  bool askAssign = false;
+  bool askAssign = false;  // a table entry asks even when it names the current table
   if (data == kStyleOpen) {
     CString chosen;
     if (OpenPcpFile(chosen) <= 0) {
@@ -217,7 +232,9 @@ bool CVxPlotPageSetupDlg::ApplyPlotStyleTableSelection() {
     }
     newName = Text(created);
     FillPlotStyleTableList();
-    askAssign = true;
+    // Every layout takes a new table only when it really changed and the
+    // user agreed, as for a table entry.
+    askAssign = newName != m_plotLayout.plotCurrentSheet;
   } else if (data == kStyleMissing) {
     newName = m_strMissingStyleTable;
     askAssign = true;
@@ -227,9 +244,8 @@ bool CVxPlotPageSetupDlg::ApplyPlotStyleTableSelection() {
     newName = Text(text);
     askAssign = true;
   }
-  // Every layout takes the table only when it really changed and the user
-  // agreed; the layouts are written on OK.
-  if (askAssign && !newName.isEmpty() && newName != m_plotLayout.plotCurrentSheet && m_plotLayout.plotmodelType &&
+  // The layouts are written on OK.
+  if (askAssign && !newName.isEmpty() && m_plotLayout.plotmodelType &&
       VxUiMessageBox(UiText(20779, L"Assign this plot style table to all layouts?"), UiText(20780, L"Question"),
                      MB_YESNO | MB_ICONQUESTION) == IDYES) {
     m_pending.assignToAllLayouts = true;
@@ -261,12 +277,32 @@ int CVxPlotPageSetupDlg::OpenPcpFile(CString& name) {
   return 1;
 }
 
-BOOL CVxPlotPageSetupDlg::CopyPcpToStyleFolder(const CString& sourcePath) {
+BOOL CVxPlotPageSetupDlg::CopyPcpToStyleFolder(const CString& sourcePath, SaveRollback* rollback) {
   const OdString folder = PlotStyleFolder();
   if (folder.isEmpty()) return FALSE;
   const OdString target = JoinPath(folder, FileNamePart(Text(sourcePath)));
   if (SameText(target, Text(sourcePath))) return TRUE;
-  return CopyFileW(sourcePath, target.c_str(), FALSE);
+  if (!rollback) return CopyFileW(sourcePath, target.c_str(), FALSE);
+  // A file the copy replaces waits in the temporary folder until the save
+  // is decided.
+  OdString backup;
+  if (PathFileExistsW(target.c_str())) {
+    wchar_t temp[MAX_PATH] = {};
+    OdString key;
+    if (!GetTempPathW(MAX_PATH, temp) || !NewUuidText(key)) return FALSE;
+    backup = JoinPath(temp, OdString(L"pcp-") + key + L".bak");
+    if (!CopyFileW(target.c_str(), backup.c_str(), FALSE)) return FALSE;
+  }
+  const BOOL copied = CopyFileW(sourcePath, target.c_str(), FALSE);
+  auto undo = [target, backup] {
+    if (backup.isEmpty()) DeleteFileW(target.c_str());
+    else CopyFileW(backup.c_str(), target.c_str(), FALSE);
+  };
+  auto tidy = [backup] {
+    if (!backup.isEmpty()) DeleteFileW(backup.c_str());
+  };
+  rollback->Add(undo, tidy);
+  return copied;
 }
 
 // Nothing in this system reads a .pcp file, and applying the legacy settings
@@ -274,7 +310,7 @@ BOOL CVxPlotPageSetupDlg::CopyPcpToStyleFolder(const CString& sourcePath) {
 // record: a .pcp entry is taken as a plain table name.
 bool CVxPlotPageSetupDlg::ApplyPcpSettings(PlotLayout& /*record*/) { return false; }
 
-bool CVxPlotPageSetupDlg::AssignPlotStyleTableToAllLayouts(const OdString& name) {
+bool CVxPlotPageSetupDlg::AssignPlotStyleTableToAllLayouts(const OdString& name, SaveRollback* rollback) {
   VxPlotMivoService* mivo = GetPlotMivoService();
   OdDbPlotSettingsValidator* validator = oddbHostApplicationServices()->plotSettingsValidator();
   if (!mivo || !validator) return false;
@@ -287,6 +323,14 @@ bool CVxPlotPageSetupDlg::AssignPlotStyleTableToAllLayouts(const OdString& name)
     if (settings.isNull()) {
       allWritten = false;
       continue;
+    }
+    if (rollback) {
+      rollback->Add([id, table = settings->getCurrentStyleSheet(), styles = settings->plotPlotStyles()] {
+        OdDbPlotSettingsPtr layout = OdDbPlotSettings::cast(id.openObject(OdDb::kForWrite).get());
+        if (layout.isNull()) return;
+        layout->setCurrentStyleSheet(table);
+        layout->setPlotPlotStyles(styles);
+      });
     }
     settings->setPlotPlotStyles(true);
     if (validator->setCurrentStyleSheet(settings.get(), name) != eOk) allWritten = false;
@@ -487,10 +531,9 @@ void CVxPlotPageSetupDlg::UpdateQualityControls() {
 
 void CVxPlotPageSetupDlg::SelectQualityEntry(int level) {
   if (!m_cbQuality.GetSafeHwnd()) return;
-  for (int i = 0; i < m_cbQuality.GetCount(); ++i) {
-    if (static_cast<int>(m_cbQuality.GetItemData(i)) != level) continue;
-    if (m_cbQuality.GetCurSel() != i) m_cbQuality.SetCurSel(i);
-    break;
+  if (level >= 0 && level <= kCustomLevel) {
+    const int item = m_cbQuality.FindString(-1, UiText(kQualityEntries[level].id, kQualityEntries[level].text));
+    if (item != CB_ERR && m_cbQuality.GetCurSel() != item) m_cbQuality.SetCurSel(item);
   }
   if (m_plotLayout.plotshadePlot == OdDbPlotSettings::kRenderPreset) {
     // The preset the quality stands for is made sure of on OK.
@@ -530,12 +573,12 @@ void CVxPlotPageSetupDlg::SelectShadePlotEntry(int mode) {
     }
     default: break;
   }
-  int item = text.IsEmpty() ? CB_ERR : m_cbShadePlot.FindStringExact(-1, text);
+  int item = text.IsEmpty() ? CB_ERR : m_cbShadePlot.FindString(-1, text);
   if (item == CB_ERR) item = 0;
   if (m_cbShadePlot.GetCurSel() != item) m_cbShadePlot.SetCurSel(item);
 }
 
-OdDbObjectId CVxPlotPageSetupDlg::FindOrCreateRenderPreset(const OdString& name) {
+OdDbObjectId CVxPlotPageSetupDlg::FindOrCreateRenderPreset(const OdString& name, SaveRollback* rollback) {
   const wchar_t* presetName = nullptr;
   for (const wchar_t* preset : kRenderPresetNames)
     if (SameText(name, preset)) presetName = preset;
@@ -556,11 +599,13 @@ OdDbObjectId CVxPlotPageSetupDlg::FindOrCreateRenderPreset(const OdString& name)
   if (!NewUuidText(key)) return OdDbObjectId();
   if (presets.isNull()) {
     presets = OdDbDictionary::createObject();
-    named->setAt(OdDbMentalRayRenderSettings::kDictionaryName, presets.get());
+    EraseOnRollback(rollback, named->setAt(OdDbMentalRayRenderSettings::kDictionaryName, presets.get()));
   }
   OdDbMentalRayRenderSettingsPtr preset = OdDbMentalRayRenderSettings::createObject();
   preset->setName(presetName);
-  return presets->setAt(key, preset.get());
+  const OdDbObjectId id = presets->setAt(key, preset.get());
+  EraseOnRollback(rollback, id);
+  return id;
 }
 
 // --- enabling by space, the DPI edit, OK ---
@@ -608,27 +653,31 @@ void CVxPlotPageSetupDlg::OnDpiKillFocus() {
   RefuseEdit(kDpi, message);
 }
 
-bool CVxPlotPageSetupDlg::ApplyPendingStyleChanges() {
-  // Files first: a copy that fails stops the save before the drawing changes.
+bool CVxPlotPageSetupDlg::ApplyPendingStyleChanges(PlotLayout& record, SaveRollback& rollback) {
   for (const OdString& source : m_pending.pcpCopies)
-    if (!CopyPcpToStyleFolder(CString(source.c_str()))) return false;
-  if (m_pending.assignToAllLayouts && !AssignPlotStyleTableToAllLayouts(m_pending.assignedTable)) return false;
+    if (!CopyPcpToStyleFolder(CString(source.c_str()), &rollback)) return false;
+  if (m_pending.assignToAllLayouts && !AssignPlotStyleTableToAllLayouts(m_pending.assignedTable, &rollback))
+    return false;
   OdDbDatabase* db = GetDatabase();
-  if (m_plotLayout.plotshadePlot == OdDbPlotSettings::kVisualStyle && m_pending.visualStyleChosen && db) {
+  if (record.plotshadePlot == OdDbPlotSettings::kVisualStyle && m_pending.visualStyleChosen && db) {
     OdDbObjectId id = FindVisualStyle(db, m_strVisualStyleName);
     if (id.isNull()) {
-      OdDbDictionaryPtr styles = OdDbDictionary::cast(db->getVisualStyleDictionaryId(true).openObject(OdDb::kForWrite).get());
+      const bool hadStyles = !db->getVisualStyleDictionaryId(false).isNull();
+      const OdDbObjectId stylesId = db->getVisualStyleDictionaryId(true);
+      if (!hadStyles) EraseOnRollback(&rollback, stylesId);
+      OdDbDictionaryPtr styles = OdDbDictionary::cast(stylesId.openObject(OdDb::kForWrite).get());
       if (styles.isNull()) return false;
       OdDbVisualStylePtr style = OdDbVisualStyle::createObject();
       style->setDescription(m_strVisualStyleName);
       id = styles->setAt(m_strVisualStyleName, style.get());
       if (id.isNull()) return false;
+      EraseOnRollback(&rollback, id);
     }
-    m_plotLayout.plotVisualStyleId = id;
+    record.plotVisualStyleId = id;
   }
   // The preset is only made sure of; the record does not refer to it.
-  if (m_plotLayout.plotshadePlot == OdDbPlotSettings::kRenderPreset && m_pending.renderPresetChosen &&
+  if (record.plotshadePlot == OdDbPlotSettings::kRenderPreset && m_pending.renderPresetChosen &&
       !m_pending.renderPreset.isEmpty())
-    FindOrCreateRenderPreset(m_pending.renderPreset);
+    FindOrCreateRenderPreset(m_pending.renderPreset, &rollback);
   return true;
 }

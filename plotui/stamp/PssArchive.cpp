@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/Utf.h"
+#include "win32/nls.h"
 #include "win32/paths.h"
 
 namespace vx::stamp {
@@ -87,7 +88,7 @@ int64_t PssReader::Length() {
 
 std::wstring PssReader::String() {
   int64_t length = Length();
-  if (length >= 0) return vx::Utf8ToWide(Take(static_cast<uint64_t>(length)));
+  if (length >= 0) return AnsiText(Take(static_cast<uint64_t>(length)));
   length = Length();
   if (length < 0) throw PssReadError("a second wide-string marker");
   const uint64_t count = static_cast<uint64_t>(length);
@@ -96,6 +97,15 @@ std::wstring PssReader::String() {
   std::u16string units(static_cast<std::size_t>(count), u'\0');
   for (std::size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(GetLittleEndian(raw.substr(2 * i, 2)));
   return vx::Utf16ToWide(units);
+}
+
+std::wstring AnsiText(std::string_view bytes) {
+  if (bytes.empty()) return std::wstring();
+  const int size = static_cast<int>(bytes.size());
+  const int needed = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+  std::wstring text(static_cast<std::size_t>(needed > 0 ? needed : 0), L'\0');
+  if (needed > 0) MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, text.data(), needed);
+  return text;
 }
 
 bool ReadWholeFile(const wchar_t* path, std::string& bytes, std::size_t limit) {

@@ -36,7 +36,7 @@ class PssReader {
   uint32_t Dword();
   double Double();
   uint8_t Byte();
-  // A wide or narrow (UTF-8 here, for the ANSI code page) string.
+  // A wide or narrow (ANSI code page) string.
   std::wstring String();
   std::size_t remaining() const { return data.size() - at; }
 
@@ -50,6 +50,9 @@ class PssReader {
   std::string_view data;
   std::size_t at = 0;
 };
+
+// Narrow text of the file in the system's ANSI code page.
+std::wstring AnsiText(std::string_view bytes);
 
 // The whole of a regular file, when it is no larger than `limit`.
 bool ReadWholeFile(const wchar_t* path, std::string& bytes, std::size_t limit);

@@ -57,7 +57,8 @@ PssForm ClassifyPssBytes(const std::string& bytes) {
   wide.String(kMarker);
   std::string narrow(1, static_cast<char>(std::wcslen(kMarker)));
   for (const wchar_t* c = kMarker; *c; ++c) narrow.push_back(static_cast<char>(*c));
-  if (bytes.size() <= 4) return PssForm::Text;
+  // Too short for the version and a string's first byte: neither form.
+  if (bytes.size() <= 4) return PssForm::DamagedBinary;
   const std::string_view after(bytes.data() + 4, bytes.size() - 4);
   for (const std::string& marker : {wide.bytes(), narrow}) {
     if (after.substr(0, marker.size()) == marker) return PssForm::Binary;
@@ -127,7 +128,7 @@ bool VxPlotStampMark::ReadPssFile() {
   read.legacyPendingText = legacyPendingText;
   read.settingsPath = settingsPath;
   bool ok = false;
-  switch (bytes.empty() ? vx::stamp::PssForm::DamagedBinary : vx::stamp::ClassifyPssBytes(bytes)) {
+  switch (vx::stamp::ClassifyPssBytes(bytes)) {
     case vx::stamp::PssForm::Binary:
       try {
         read.ReadBinaryForm(bytes);
@@ -137,7 +138,7 @@ bool VxPlotStampMark::ReadPssFile() {
       }
       break;
     case vx::stamp::PssForm::Text: ok = read.ReadLegacyBytes(bytes); break;
-    case vx::stamp::PssForm::DamagedBinary: ok = false; break;  // an empty file holds no settings either
+    case vx::stamp::PssForm::DamagedBinary: ok = false; break;  // nor does a file of at most four bytes
   }
   if (ok) {
     *this = read;

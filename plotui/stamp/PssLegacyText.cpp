@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cwctype>
 
-#include "base/Utf.h"
 #include "stamp/PlotStampMark.h"
 #include "stamp/PssArchive.h"
 #include "stamp/StampFontFace.h"
@@ -151,7 +150,7 @@ bool VxPlotStampMark::ParseLegacyText(const CString& source) {
 }
 
 bool VxPlotStampMark::ReadLegacyBytes(const std::string& bytes) {
-  if (!ParseLegacyText(CString(vx::Utf8ToWide(bytes)))) return false;
+  if (!ParseLegacyText(CString(vx::stamp::AnsiText(bytes)))) return false;
   switch (units) {
     case Inches:
       offsetXMm = offsetXIn * kMmPerInch;

@@ -128,6 +128,37 @@ TEST_F(PropertyEditorTest, ComboShowsAnUnlistedValueAsATemporaryItemItNeverWrite
   EXPECT_EQ(combo->m_combo.GetCurSel(), 1);
 }
 
+TEST_F(PropertyEditorTest, ArrowsOnADroppedComboMoveTheSelectionAndHoldBackTheCommand) {
+  auto* combo = new ListedCombo(list.get(), {L"A4", L"A3", L"A2"});
+  combo->Bind(Model(L"纸张", OdGiVariant::createObject(OdString(L"A4"))));
+  AddCategory(L"常规", {combo});
+  PublishOptionModel* model = models.back().get();
+  Paint();
+  ClickRow(1);
+  ASSERT_EQ(::GetFocus(), combo->m_combo.m_hWnd);
+  combo->m_combo.ShowDropDown(TRUE);
+  ASSERT_TRUE(combo->m_combo.GetDroppedState());
+  vx::win32::KeyPress(VK_DOWN);
+  PumpMessages();
+  EXPECT_EQ(combo->m_combo.GetCurSel(), 1);
+  EXPECT_TRUE(parent.commits.empty());
+  EXPECT_EQ(model->ToWriteAt(0)->getString(), OdString(L"A4"));
+  // The wheel does not move a dropped list's selection.
+  CRect field;
+  combo->m_combo.GetWindowRect(&field);
+  vx::win32::MouseWheel(-WHEEL_DELTA, field.CenterPoint());
+  PumpMessages();
+  EXPECT_EQ(combo->m_combo.GetCurSel(), 1);
+  EXPECT_TRUE(parent.commits.empty());
+
+  combo->m_combo.ShowDropDown(FALSE);
+  vx::win32::KeyPress(VK_DOWN);
+  PumpMessages();
+  EXPECT_EQ(combo->m_combo.GetCurSel(), 2);
+  ASSERT_EQ(parent.commits.size(), 1u);
+  EXPECT_EQ(model->ToWriteAt(0)->getString(), OdString(L"A2"));
+}
+
 TEST_F(PropertyEditorTest, ReadOnlyComboShowsItsValueOnly) {
   auto* combo = new ListedCombo(list.get(), {L"单张", L"多张"});
   combo->Bind(Model(L"类型", OdGiVariant::createObject(OdString(L"单张")), true));

@@ -1,5 +1,5 @@
 #pragma once
-// The dark pixels of a PNG file, read with cairo.
+// The dark pixels of a PNG file and the box around them.
 #include <filesystem>
 
 namespace vx::test {

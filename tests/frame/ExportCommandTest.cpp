@@ -15,6 +15,7 @@
 #include "host/plot_mivo_service.h"
 #include "host/result_codes.h"
 #include "host/startup.h"
+#include "sdk/DbHostAppServices.h"
 #include "vplt/PlotUtility.h"
 
 namespace {
@@ -131,6 +132,20 @@ TEST_F(ExportCommandTest, TheRecordFitsTheDisplayOnALetterSheet) {
   EXPECT_EQ(vx::host::PlotHostCalls().back(), L"endPlotJob()");
   EXPECT_TRUE(JobsBalanced());
   EXPECT_TRUE(std::filesystem::exists(temp.path() / "sheet.pdf"));
+}
+
+TEST_F(ExportCommandTest, TheDrawingIsTheOneTheSdkServicesWorkOn) {
+  // The host makes a new document's drawing the working one.
+  EXPECT_EQ(oddbHostApplicationServices()->workingDatabase(), db);
+  OdDbDatabasePtr other = oddbHostApplicationServices()->createDatabase();
+  vx::test::AddModelLine(other.get(), {0, 0, 0}, {10, 10, 0});
+  other->setCurrentLayout(L"Layout1");
+  oddbHostApplicationServices()->setWorkingDatabase(other.get());
+  ScriptExport(L"", OutputFile("other.pdf"));
+  EXPECT_EQ(service->Execute(19), VXRT_NORM);
+  oddbHostApplicationServices()->setWorkingDatabase(db);
+  ASSERT_EQ(host->plotted.size(), 1u);
+  EXPECT_EQ(std::wstring(host->plotted[0].layoutName.c_str()), L"Layout1");  // the current document's drawing shows Model
 }
 
 TEST_F(ExportCommandTest, AnswersOtherThanYesEndBeforeTheFilePrompt) {

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "DrawingBuilder.h"
 #include "ModuleFixture.h"
 #include "base/Utf.h"
+#include "frame/ConvertPlotStylesCommand.h"
 #include "frame/HostServices.h"
 #include "win32/shell.h"
 #include "host/folders.h"
@@ -62,6 +64,11 @@ TEST_F(ConvertPlotStylesTest, TheModeChangesOnlyAfterConfirmation) {
     EXPECT_EQ(user.asked()[0].flags, MB_OKCANCEL | MB_ICONEXCLAMATION);
   }
 }
+
+// The command object carries nothing but its virtual destructor.
+static_assert(std::has_virtual_destructor_v<VxPlotConvertPStylesCmd>);
+static_assert(sizeof(VxPlotConvertPStylesCmd) == sizeof(void*));
+static_assert(!std::is_copy_constructible_v<VxPlotConvertPStylesCmd>);
 
 TEST_F(ConvertPlotStylesTest, WithoutTheSystemServiceNothingIsAsked) {
   RemoveHostService(VxPlotSystemService::kName);

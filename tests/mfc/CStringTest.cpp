@@ -162,6 +162,8 @@ TEST(CString, BuffersAndComparisons) {
   EXPECT_EQ(a.Compare(L"Plot"), 0);
   EXPECT_LT(a.Compare(L"plot"), 0);
   EXPECT_EQ(a.CompareNoCase(L"PLOT"), 0);
+  EXPECT_EQ(CString(L"École ΣΑΣ").CompareNoCase(L"éCOLE σας"), 0);
+  EXPECT_LT(CString(L"Ꭰ").CompareNoCase(L"ꭱ"), 0);  // Cherokee folds too
   EXPECT_TRUE(a == L"Plot");
   EXPECT_TRUE(L"Plot" == a);
   EXPECT_TRUE(a != CString(L"plot"));

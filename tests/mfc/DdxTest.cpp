@@ -26,17 +26,25 @@ BEGIN
 END
 )";
 
-// A dialog whose exchange the test gives.
+// A dialog whose exchange the test gives; it counts the edit's
+// notifications that reach it.
 class CExchangeDialog : public CDialog {
  public:
   CExchangeDialog() : CDialog(300) {}
   std::function<void(CDataExchange*)> exchange;
+  int editChanges = 0;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override {
     if (exchange) exchange(dx);
   }
+  afx_msg void OnEditChange() { ++editChanges; }
+  DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CExchangeDialog, CDialog)
+  ON_EN_CHANGE(10, &CExchangeDialog::OnEditChange)
+END_MESSAGE_MAP()
 
 class DdxTest : public vx::test::MfcWindowTest {
  protected:
@@ -213,7 +221,7 @@ TEST_F(DdxTest, MaxCharsLimitsWhenLoadingAndRefusesWhenSaving) {
   EXPECT_EQ(prompts, std::vector<std::wstring>{L"Enter no more than 4 characters."});
 }
 
-TEST_F(DdxTest, ControlBindingAttachesOnceAndMissingIdsThrow) {
+TEST_F(DdxTest, ControlBindingAttachesOnceAndAMissingIdFailsTheExchange) {
   CEdit edit;
   dialog.exchange = [&](CDataExchange* dx) { DDX_Control(dx, 10, edit); };
   ASSERT_TRUE(dialog.UpdateData(FALSE));
@@ -222,14 +230,37 @@ TEST_F(DdxTest, ControlBindingAttachesOnceAndMissingIdsThrow) {
   ASSERT_TRUE(dialog.UpdateData(TRUE));
   edit.UnsubclassWindow();
 
+  // The framework's exception is reported to the user and ends the
+  // exchange there; nothing escapes UpdateData.
   int value = 0;
-  dialog.exchange = [&](CDataExchange* dx) { DDX_Text(dx, 999, value); };
-  try {
-    dialog.UpdateData(TRUE);
-    ADD_FAILURE() << "no exception";
-  } catch (CNotSupportedException* e) {
-    e->Delete();
+  bool after = false;
+  dialog.exchange = [&](CDataExchange* dx) {
+    DDX_Text(dx, 999, value);
+    after = true;
+  };
+  for (BOOL save : {TRUE, FALSE}) {
+    SCOPED_TRACE(save);
+    prompts.clear();
+    EXPECT_FALSE(dialog.UpdateData(save));
+    EXPECT_FALSE(after);
+    EXPECT_EQ(prompts, std::vector<std::wstring>{L"An unsupported operation was attempted."});
   }
+}
+
+TEST_F(DdxTest, NotificationsRaisedByTheExchangeAreLockedOut) {
+  CString text = L"12";
+  dialog.exchange = [&](CDataExchange* dx) { DDX_Text(dx, 10, text); };
+  ASSERT_TRUE(dialog.UpdateData(FALSE));
+  EXPECT_EQ(EditText(), L"12");
+  EXPECT_EQ(dialog.editChanges, 0);
+  // Outside the exchange the same change is heard.
+  SetEdit(L"13");
+  EXPECT_EQ(dialog.editChanges, 1);
+  dialog.exchange = [&](CDataExchange*) { SetEdit(L"14"); };
+  ASSERT_TRUE(dialog.UpdateData(TRUE));
+  EXPECT_EQ(dialog.editChanges, 1);
+  SetEdit(L"15");
+  EXPECT_EQ(dialog.editChanges, 2);
 }
 
 }  // namespace

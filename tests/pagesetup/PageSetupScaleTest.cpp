@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PageSetupFixture.h"
+#include "PngFile.h"
 #include "UiFixture.h"
 #include "base/Utf.h"
 #include "frame/HostServices.h"
@@ -541,11 +542,40 @@ TEST_F(PageSetupScaleTest, Snapshot) {
   PageSetupProbe dialog;
   RobotResult written;
   const std::filesystem::path path = vx::test::UiTest::SnapshotPath("pagesetup_scale");
+  // Where the controls are in the dialog's window, as the picture has it.
+  auto place = [](HWND dialogWindow, int id) {
+    CRect frame, control;
+    ::GetWindowRect(dialogWindow, &frame);
+    ::GetWindowRect(::GetDlgItem(dialogWindow, id), &control);
+    control.OffsetRect(-frame.left, -frame.top);
+    return control;
+  };
+  CRect ok, device, preview;
   RunDialog(dialog, DialogScript::ForTemplate(kPageSetupTemplate)
-                        .inspect([&](DialogRobot& r) { written = vx::user::SnapshotWindow(r.dialog(), path.wstring()); })
+                        .inspect([&](DialogRobot& r) {
+                          written = vx::user::SnapshotWindow(r.dialog(), path.wstring());
+                          ok = place(r.dialog(), kOk);
+                          device = place(r.dialog(), kDevice);
+                          preview = place(r.dialog(), kPreviewPicture);
+                        })
                         .click(kCancel));
-  EXPECT_TRUE(written.ok) << vx::WideToUtf8(written.message);
-  EXPECT_TRUE(std::filesystem::exists(path));
+  ASSERT_TRUE(written.ok) << vx::WideToUtf8(written.message);
+  const vx::test::PngFile png = vx::test::ReadPngFile(path);
+  ASSERT_TRUE(png.ok());
+  const COLORREF face = ::GetSysColor(COLOR_3DFACE);
+  // The frames of the OK button and the plotter list at their places, the
+  // dialog's face just outside them.
+  for (const CRect& control : {ok, device}) {
+    SCOPED_TRACE(testing::Message() << control.left << ", " << control.top);
+    const int middle = control.CenterPoint().y;
+    EXPECT_NE(png.At(control.left, middle), face);
+    EXPECT_NE(png.At(control.right - 1, middle), face);
+    EXPECT_EQ(png.At(control.left - 3, middle), face);
+    EXPECT_EQ(png.At(control.right + 2, middle), face);
+  }
+  // The paper preview's dark ground, and the caption above everything.
+  EXPECT_EQ(png.At(preview.left + 2, preview.top + 2), RGB(0, 0, 0));
+  EXPECT_NE(png.At(png.width / 2, 4), face);
 }
 
 }  // namespace

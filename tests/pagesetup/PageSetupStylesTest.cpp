@@ -15,11 +15,14 @@
 #include "PageSetupFixture.h"
 #include "base/Utf.h"
 #include "host/folders.h"
+#include "host/startup.h"
 #include "host/sysvars.h"
 #include "plotstyle/PlotStyleDialogs.h"
 #include "sdk/DbDictionary.h"
+#include "sdk/DbHostAppServices.h"
 #include "sdk/DbMentalRayRenderSettings.h"
 #include "sdk/DbPlotSettings.h"
+#include "sdk/DbPlotSettingsValidator.h"
 #include "sdk/DbVisualStyle.h"
 #include "user/message_box_flags.h"
 #include "vplt/PlotConfigManager.h"
@@ -167,6 +170,27 @@ TEST_F(PageSetupStylesTest, ListsTheTablesOfThePlotStyleMode) {
   }
 }
 
+TEST_F(PageSetupStylesTest, EveryFileTheFolderHoldsIsListedAndAPendingCopyOnce) {
+  WriteFile(styleFolder / "ACAD.ctb");  // a second file, its name differing only in case
+  const fs::path outside = temp.path() / "outside" / "legacy.pcp";
+  WriteFile(outside);
+  PageSetupProbe dialog;
+  std::vector<std::wstring> before;
+  std::vector<std::wstring> after;
+  Run(dialog, DialogScript::ForTemplate(kPageSetupTemplate)
+                  .inspect([&](DialogRobot& r) { before = r.items(kPlotStyleTable); })
+                  .pick(kPlotStyleTable, L"Open...")
+                  .inspect([&](DialogRobot& r) { after = r.items(kPlotStyleTable); })
+                  .click(kCancel),
+      [&] { user.expectFileDialog(L"", vx::Utf8ToWide(outside.string())); });
+  for (const auto* items : {&before, &after}) {
+    EXPECT_EQ(std::count(items->begin(), items->end(), L"acad.ctb"), 1);
+    EXPECT_EQ(std::count(items->begin(), items->end(), L"ACAD.ctb"), 1);
+    EXPECT_EQ(std::count(items->begin(), items->end(), L"legacy.pcp"), 1) << "the copy will replace the folder's file";
+    EXPECT_EQ(items->size(), 7u);
+  }
+}
+
 TEST_F(PageSetupStylesTest, AMissingTableIsListedAfterTheTables) {
   struct Case {
     const char* name;
@@ -263,6 +287,40 @@ TEST_F(PageSetupStylesTest, ChoosingATableForTheModelLayoutAsksToAssignItEverywh
     EXPECT_EQ(boxes[0].caption, L"Question");
     EXPECT_EQ(boxes[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
     EXPECT_EQ(StoredRecord(LayoutId(L"Plan A3")).plotStyles, c.answer == IDYES && c.close == kOk);
+  }
+}
+
+// The list shows the current table (a missing one as its "(丢失)" entry);
+// taking that entry again asks as any other table does.
+TEST_F(PageSetupStylesTest, TheCurrentTableAndTheMissingEntryAskTheSameQuestion) {
+  const struct {
+    const char* name;
+    const wchar_t* stored;
+    const wchar_t* shown;
+  } cases[] = {
+      {"the missing entry", L"old.ctb", L"old.ctb(丢失)"},
+      {"the current table", L"acad.ctb", L"acad.ctb"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestoreLayouts();
+    SetCurrentLayout(L"Model");
+    EditStored(L"Model", [&](OdDbPlotSettings& s) { s.setCurrentStyleSheet(c.stored); });
+    user.reset();
+    PageSetupProbe dialog;
+    Run(dialog,
+        DialogScript::ForTemplate(kPageSetupTemplate)
+            .inspect([&](DialogRobot& r) { EXPECT_EQ(r.text(kPlotStyleTable), c.shown); })
+            .act(L"take the shown entry again",
+                 [](DialogRobot& r) {
+                   ::SendMessageW(r.dialog(), WM_COMMAND, MAKEWPARAM(kPlotStyleTable, CBN_SELCHANGE),
+                                  reinterpret_cast<LPARAM>(::GetDlgItem(r.dialog(), kPlotStyleTable)));
+                   return vx::user::RobotResult::Done();
+                 })
+            .click(kOk),
+        [&] { user.expectMessageBox(kAssignQuestion, IDYES); });
+    EXPECT_EQ(Asked(vx::user::QuestionKind::MessageBox).size(), 1u);
+    EXPECT_EQ(StoredTables(), std::vector<std::wstring>(std::size(kLayouts), c.stored));
   }
 }
 
@@ -606,6 +664,58 @@ TEST_F(PageSetupStylesShadeTest, AVisualStyleEntryCreatesTheVisualStyleOnOkOnly)
     const PlotLayoutEx stored = StoredRecord(LayoutId(L"Model"));
     EXPECT_EQ(stored.plotshadePlot, 4);
     EXPECT_TRUE(stored.plotVisualStyleId == styles->getAt(L"Realistic"));
+  }
+}
+
+TEST_F(PageSetupStylesShadeTest, AFailedOkTakesBackWhatItWroteAndCancelStillWritesNothing) {
+  const struct {
+    const char* name;
+    std::function<void()> fail;
+  } cases[] = {
+      {"one layout's table",
+       [] { oddbHostApplicationServices()->plotSettingsValidator()->failNextCall(eInvalidInput); }},
+      {"the record", [] { vx::host::FailPlotHostCall(L"writePlotLayout", eInvalidInput); }},
+  };
+  const std::vector<std::wstring> before = StoredTables();
+  const PlotLayoutEx model = StoredRecord(LayoutId(L"Model"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    user.reset();
+    PageSetupProbe dialog;
+    std::vector<std::wstring> afterOk;
+    bool styleAfterOk = true;
+    const INT_PTR result =
+        Run(dialog,
+            DialogScript::ForTemplate(kPageSetupTemplate)
+                .pick(kPlotStyleTable, L"acad.ctb")
+                .pick(kShadePlot, L"Realistic")
+                .act(L"make the save fail",
+                     [&](DialogRobot&) {
+                       c.fail();
+                       return vx::user::RobotResult::Done();
+                     })
+                .click(kOk)
+                .inspect([&](DialogRobot& r) {
+                  EXPECT_FALSE(r.closed());
+                  afterOk = StoredTables();
+                  styleAfterOk = !VisualStyles().isNull() && VisualStyles()->has(L"Realistic");
+                  vx::host::FailPlotHostCall(L"writePlotLayout", eOk);
+                  oddbHostApplicationServices()->plotSettingsValidator()->reset();
+                })
+                .click(kCancel),
+            [&] {
+              user.expectMessageBox(kAssignQuestion, IDYES);
+              user.expectMessageBox(L"could not be saved", IDOK);
+            });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(afterOk, before);
+    EXPECT_FALSE(styleAfterOk);
+    EXPECT_EQ(StoredTables(), before);
+    EXPECT_TRUE(VisualStyles().isNull() || !VisualStyles()->has(L"Realistic"));
+    const PlotLayoutEx stored = StoredRecord(LayoutId(L"Model"));
+    EXPECT_EQ(stored.plotshadePlot, model.plotshadePlot);
+    EXPECT_EQ(W(stored.plotCurrentSheet), W(model.plotCurrentSheet));
+    EXPECT_EQ(stored.plotStyles, model.plotStyles);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "PngFile.h"
 #include "UiFixture.h"
 #include "pagesetup/PaperPreviewControl.h"
 #include "sdk/DbDatabase.h"
@@ -367,6 +368,33 @@ TEST_F(PaperPreviewTest, Snapshot) {
   const auto path = SnapshotPath("paper_preview");
   ASSERT_TRUE(vx::win32::WriteWindowPng(frame, path.wstring()));
   std::printf("snapshot: %s\n", path.string().c_str());
+
+  // The picture holds the paper where the preview drew it: its outline and
+  // inside at their places within the frame, the frame's face around it.
+  const PngFile png = ReadPngFile(path);
+  ASSERT_TRUE(png.ok());
+  const auto rects = Rectangles(painted.records);
+  ASSERT_EQ(rects.size(), 3u);
+  const CRect paper = rects[0];
+  CRect frameRect;
+  ::GetWindowRect(frame, &frameRect);
+  CPoint origin(0, 0);
+  ::ClientToScreen(preview, &origin);
+  origin -= frameRect.TopLeft();
+  const COLORREF face = ::GetSysColor(COLOR_3DFACE);
+  const CPoint spots[] = {{paper.left, paper.CenterPoint().y},      // the outline, left
+                          {paper.CenterPoint().x, paper.top},       // the outline, top
+                          {paper.left + 3, paper.top + 3},          // the paper inside the outline
+                          {rects[2].CenterPoint().x, rects[2].CenterPoint().y}};  // the plot area
+  for (const CPoint& spot : spots) {
+    SCOPED_TRACE(testing::Message() << spot.x << ", " << spot.y);
+    EXPECT_EQ(png.At(origin.x + spot.x, origin.y + spot.y), painted.Pixel(spot.x, spot.y));
+  }
+  EXPECT_NE(png.At(origin.x + paper.left, origin.y + paper.CenterPoint().y), face);
+  EXPECT_NE(png.At(origin.x + paper.left, origin.y + paper.CenterPoint().y),
+            png.At(origin.x + paper.left + 3, origin.y + paper.top + 3))
+      << "the outline stands out from the paper";
+  EXPECT_EQ(png.At(png.width - 5, png.height - 5), face);
 }
 
 }  // namespace

@@ -47,6 +47,11 @@ TEST_F(DbDictionary, AddsObjectsToTheDatabaseAndIteratesInOrder) {
   EXPECT_NE(a.getHandle(), b.getHandle());
   EXPECT_TRUE(m_dictionary->getAt(L"missing").isNull());
   EXPECT_TRUE(m_dictionary->getAt(L"missing", OdDb::kForRead).isNull());
+  // Names of every script match in either case.
+  const OdDbObjectId armenian = add(L"Տպագրություն");
+  const OdDbObjectId greek = add(L"ΣΧΈΔΙΟΣ");
+  EXPECT_EQ(m_dictionary->getAt(L"տՊԱԳՐՈՒԹՅՈՒՆ"), armenian);
+  EXPECT_EQ(m_dictionary->getAt(L"σχέδιος"), greek);
 }
 
 TEST_F(DbDictionary, ReplacingAnEntryErasesTheOldObject) {

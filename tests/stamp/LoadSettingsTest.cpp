@@ -21,7 +21,7 @@ using vx::test::FileBytes;
 using vx::test::WidePath;
 
 enum class Env { Unset, Empty, Named };
-enum class File { Missing, Valid, Damaged, Folder };
+enum class File { Missing, Valid, Damaged, Short, Folder };
 enum class Path { None, Default, Named, Chosen };
 enum class After { Unchanged, Defaults, Absent };
 
@@ -73,6 +73,11 @@ TEST_F(LoadSettingsTest, FindsReadsOrCreatesTheSettingsFile) {
       {"damaged, quiet, no create: error box", Env::Named, File::Damaged, true, false,
        [](vx::user::ScriptedUser& u, const LoadSettingsTest&) { u.expectMessageBox(kFileError, IDOK); },
        VXRT_ERROR, Path::Named, After::Unchanged, false, false},
+      {"four bytes, too short for either form: error box", Env::Named, File::Short, false, false,
+       [](vx::user::ScriptedUser& u, const LoadSettingsTest&) { u.expectMessageBox(kFileError, IDOK); },
+       VXRT_ERROR, Path::Named, After::Unchanged, false, false},
+      {"four bytes, create: said on the command line", Env::Named, File::Short, false, true, nullptr, VXRT_NORM,
+       Path::Named, After::Unchanged, false, true},
       {"folder in place of the file", Env::Named, File::Folder, true, true, nullptr, VXRT_NORM, Path::Named,
        After::Unchanged, false, false},
       {"missing, the user declines", Env::Named, File::Missing, false, false,
@@ -103,8 +108,11 @@ TEST_F(LoadSettingsTest, FindsReadsOrCreatesTheSettingsFile) {
     vxedSetEnv(L"PSSFilename", c.env == Env::Named ? WidePath(namedFile()).GetString() : L"");
     const fs::path looked = c.env == Env::Named ? namedFile() : defaultFile();
     fs::create_directories(looked.parent_path());
-    const std::string before = c.file == File::Valid ? ValidBytes() : ValidBytes().substr(0, 100);
-    if (c.file == File::Valid || c.file == File::Damaged) vx::test::WriteFileBytes(looked, before);
+    const std::string before = c.file == File::Valid   ? ValidBytes()
+                               : c.file == File::Short ? std::string("%x%\n")
+                                                       : ValidBytes().substr(0, 100);
+    if (c.file == File::Valid || c.file == File::Damaged || c.file == File::Short)
+      vx::test::WriteFileBytes(looked, before);
     if (c.file == File::Folder) fs::create_directories(looked);
     if (c.script) c.script(user(), *this);
     const std::wstring envBefore = env();

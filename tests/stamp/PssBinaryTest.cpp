@@ -125,10 +125,12 @@ TEST_F(StampTest, OlderVersionsReadWhatTheyHold) {
 }
 
 TEST_F(StampTest, NarrowStringsAndRepeatedNamesAreRead) {
-  // Narrow (ANSI, UTF-8 here) strings: a length byte below 255, then bytes.
+  // Narrow strings: a length byte below 255, then bytes in the ANSI code
+  // page, GBK for the product's Chinese locale (as a Chinese system writes
+  // them).
   const std::string narrow = std::string(1, '\x10') + "plotstampTmpfile";
   std::string bytes = Dword(4099) + narrow + DefaultHeader(4099).substr(40);
-  const std::string client = vx::WideToUtf8(L"客户");
+  const std::string client = "\xBF\xCD\xBB\xA7";  // 客户
   bytes += std::string(1, static_cast<char>(client.size())) + client + WideString("") + WideString("") +
            WideString("") + Dword(2) + WideString("k") + WideString("first") + WideString("k") +
            WideString("second") + std::string("\x07narrow!", 8);

@@ -15,7 +15,7 @@ using vx::test::StampTest;
 
 TEST_F(StampTest, EveryTruncationOfAValidFileIsRefusedAndLeavesTheDefaults) {
   const std::string whole = vx::stamp::EncodeBinaryForm(vx::test::FullRecord());
-  for (std::size_t length = 5; length < whole.size(); ++length) {
+  for (std::size_t length = 1; length < whole.size(); ++length) {
     SCOPED_TRACE(length);
     const std::string cut = whole.substr(0, length);
     VxPlotStampMark mark = vx::test::FullRecord();  // what an earlier read left

@@ -12,6 +12,7 @@ namespace {
 
 using vx::test::StampTest;
 
+// The fixture is text in the ANSI code page of a Chinese system (GBK).
 TEST_F(StampTest, HandWrittenTextFileReadsIntoTheRecord) {
   VxPlotStampMark mark;
   mark.settingsPath = CString(vx::Utf8ToWide(VX_TEST_DATA_DIR "/stamp/legacy.pss"));

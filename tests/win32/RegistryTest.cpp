@@ -142,6 +142,11 @@ TEST_F(RegistryTest, NamesMatchWithoutCaseAndKeepTheirSpelling) {
   EXPECT_EQ(data, 2u);
   RegCloseKey(opened);
 
+  // Every script folds as Windows does, final sigma included.
+  RegCloseKey(Create(HKEY_CURRENT_USER, L"Software\\MixedCase\\ΣΟΦΊΑΣ"));
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\mixedcase\\σοφίας", 0, KEY_READ, &opened), ERROR_SUCCESS);
+  RegCloseKey(opened);
+
   HKEY parent = nullptr;
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"software", 0, KEY_READ, &parent), ERROR_SUCCESS);
   chars = 32;

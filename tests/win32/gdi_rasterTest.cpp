@@ -1,9 +1,8 @@
 // What drawing leaves in the pixels: fills, lines, text, blits, raster
 // operations, clipping, mapping, bitmaps from modules and window snapshots.
-#include <cairo.h>
-
 #include <fstream>
 
+#include "PngFile.h"
 #include "ResourceFiles.h"
 #include "TempDir.h"
 #include "window_fixture.h"
@@ -52,13 +51,9 @@ class Canvas {
 };
 
 COLORREF PngPixel(const std::string& path, int x, int y) {
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-  EXPECT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
-  cairo_surface_flush(s);
-  auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
-  uint32_t p = row[x];
-  cairo_surface_destroy(s);
-  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  const vx::test::PngFile png = vx::test::ReadPngFile(path);
+  EXPECT_TRUE(png.ok()) << path;
+  return png.At(x, y);
 }
 
 TEST(GdiRasterTest, FilledRectangleAndLineReachThePng) {

@@ -67,7 +67,7 @@ class DocManager : public VxDocManager {
     if (opened) *opened = nullptr;
     for (const auto& d : documents) {
       if (!d->fileName().isEmpty() && SamePath(d->fileName(), path)) {
-        current = d.get();
+        setCurrent(d.get());
         if (opened) *opened = current;
         return eOk;
       }
@@ -79,20 +79,20 @@ class DocManager : public VxDocManager {
       vxutPrintf(L"\nCannot open \"%s\": %s\n", path.c_str(), error.description().c_str());
       return error.code();
     }
-    current = add(db, path);
+    setCurrent(add(db, path));
     if (opened) *opened = current;
     return eOk;
   }
 
   VxDocument* newDocument() override {
-    current = add(oddbHostApplicationServices()->createDatabase(true, OdDb::kMetric), OdString());
+    setCurrent(add(oddbHostApplicationServices()->createDatabase(true, OdDb::kMetric), OdString()));
     return current;
   }
 
   OdResult setCurDocument(VxDocument* document) override {
     Document* d = find(document);
     if (!d) return eInvalidInput;
-    current = d;
+    setCurrent(d);
     return eOk;
   }
 
@@ -115,18 +115,26 @@ class DocManager : public VxDocManager {
     if (!d) return eInvalidInput;
     auto at = std::find_if(documents.begin(), documents.end(), [&](const auto& p) { return p.get() == d; });
     size_t index = static_cast<size_t>(at - documents.begin());
+    const bool wasCurrent = current == d;
     documents.erase(at);
-    if (current == d) current = documents.empty() ? nullptr : documents[std::min(index, documents.size() - 1)].get();
+    if (wasCurrent) setCurrent(documents.empty() ? nullptr : documents[std::min(index, documents.size() - 1)].get());
     return eOk;
   }
 
   void reset() {
-    current = nullptr;
+    setCurrent(nullptr);
     documents.clear();
     untitled = 0;
   }
 
  private:
+  // The SDK's services report the current document's drawing as the one
+  // the host works on.
+  void setCurrent(Document* d) {
+    current = d;
+    oddbHostApplicationServices()->setWorkingDatabase(d ? d->database() : nullptr);
+  }
+
   Document* add(OdDbDatabasePtr db, const OdString& path) {
     OdString title;
     if (path.isEmpty()) title.format(L"Drawing%d.dwg", ++untitled);

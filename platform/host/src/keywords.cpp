@@ -1,22 +1,19 @@
 #include "keywords.h"
 
-#include <cwctype>
 #include <sstream>
+
+#include "base/CaseFold.h"
 
 namespace vx::host::detail {
 
 namespace {
 
-std::wstring Lower(const std::wstring& text) {
-  std::wstring out;
-  for (wchar_t c : text) out += static_cast<wchar_t>(std::towlower(c));
-  return out;
-}
+std::wstring Lower(const std::wstring& text) { return vx::ToLowerString(text); }
 
 std::wstring Capitals(const std::wstring& keyword) {
   std::wstring out;
   for (wchar_t c : keyword)
-    if (std::iswupper(c)) out += c;
+    if (vx::ToLowerCase(c) != c) out += c;
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "host/result_codes.h"
 #include "host/sysvars.h"
 #include "host_services.h"
+#include "plot_host_calls.h"
 #include "plot_records.h"
 #include "sdk/DbDatabase.h"
 #include "sdk/DbDictionary.h"
@@ -167,6 +168,7 @@ class MivoService : public VxPlotMivoService {
 
   OdResult writePlotLayout(const PlotLayout& record, OdDbPlotSettings* settings) override {
     if (!settings) return eNullObjectPointer;
+    if (const OdResult failure = vx::host::detail::PlotHostFailure(L"writePlotLayout"); failure != eOk) return failure;
     return vx::host::detail::WriteRecord(record, *settings);
   }
 

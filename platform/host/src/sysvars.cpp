@@ -1,10 +1,10 @@
 #include "host/sysvars.h"
 
-#include <cwctype>
 #include <limits>
 #include <map>
 #include <optional>
 
+#include "base/CaseFold.h"
 #include "host/folders.h"
 #include "var_value.h"
 
@@ -36,9 +36,7 @@ VarValue Point(short type, double x0, double y0, double z0 = 0) {
 }
 
 std::wstring Upper(const wchar_t* name) {
-  std::wstring key;
-  for (; *name; ++name) key += static_cast<wchar_t>(std::towupper(*name));
-  return key;
+  return vx::ToUpperString(name);
 }
 
 std::map<std::wstring, Variable> MakeDefaults() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/CaseFold.h"
+
 namespace {
 
 struct Token {
@@ -13,7 +15,7 @@ struct Token {
   std::vector<std::pair<wchar_t, wchar_t>> ranges;  // for Set
 };
 
-wchar_t Fold(wchar_t c, bool ignoreCase) { return ignoreCase ? static_cast<wchar_t>(std::towlower(c)) : c; }
+wchar_t Fold(wchar_t c, bool ignoreCase) { return ignoreCase ? vx::FoldCase(c) : c; }
 
 // Reads a [...] set starting after '['; false when it is not closed.
 bool ReadSet(const std::wstring& p, size_t& i, Token& t) {

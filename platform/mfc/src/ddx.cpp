@@ -9,10 +9,46 @@
 
 #include "base/WideFormat.h"
 #include "mfc/user_hooks.h"
+#include "win32/crt.h"
 #include "win32/controls/button.h"
 #include "win32/controls/combobox.h"
 #include "win32/controls/edit.h"
 #include "win32/controls/listbox.h"
+
+namespace {
+
+// The framework's own texts, in place of its resource library.
+const wchar_t* FrameworkText(UINT id) {
+  switch (id) {
+    case AFX_IDP_INTERNAL_FAILURE: return L"Internal application error.";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+BOOL CException::GetErrorMessage(LPWSTR text, UINT maxChars, PUINT helpContext) const {
+  if (helpContext) *helpContext = 0;
+  if (text && maxChars > 0) text[0] = L'\0';
+  return FALSE;
+}
+
+int CException::ReportError(UINT type, UINT messageId) const {
+  wchar_t message[512] = {};
+  if (!GetErrorMessage(message, 512)) {
+    const wchar_t* fallback = FrameworkText(messageId);
+    if (!fallback) return 0;
+    wcsncpy_s(message, 512, fallback, _TRUNCATE);
+  }
+  return AfxMessageBox(message, type);
+}
+
+BOOL CNotSupportedException::GetErrorMessage(LPWSTR text, UINT maxChars, PUINT helpContext) const {
+  if (helpContext) *helpContext = 0;
+  if (!text || maxChars == 0) return FALSE;
+  wcsncpy_s(text, maxChars, L"An unsupported operation was attempted.", _TRUNCATE);
+  return TRUE;
+}
 
 HWND CDataExchange::PrepareCtrl(int id) {
   HWND control = ::GetDlgItem(m_pDlgWnd->m_hWnd, id);

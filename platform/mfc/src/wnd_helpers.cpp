@@ -8,6 +8,7 @@
 #include "mfc/user_hooks.h"
 #include "mfc/wnd.h"
 #include "win32/colors.h"
+#include "wnd_internal.h"
 #include "win32/controls/button.h"
 
 void CWnd::GetWindowText(CString& text) const { text = GetWindowText(); }
@@ -135,13 +136,23 @@ void CWnd::UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler) {
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
   CDataExchange dx(this, saveAndValidate);
+  // What the exchange sets in the controls must not come back as the
+  // user's edits.
+  HWND& lockout = vx::mfc::detail::LockoutNotifyWindow();
+  const HWND previous = lockout;
+  lockout = m_hWnd;
+  BOOL ok = FALSE;
   try {
     DoDataExchange(&dx);
+    ok = TRUE;
   } catch (CUserException* e) {
+    e->Delete();  // the refusal has told the user already
+  } catch (CException* e) {
+    e->ReportError(MB_ICONEXCLAMATION, AFX_IDP_INTERNAL_FAILURE);
     e->Delete();
-    return FALSE;
   }
-  return TRUE;
+  lockout = previous;
+  return ok;
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}

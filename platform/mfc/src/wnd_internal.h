@@ -11,6 +11,10 @@ CWnd*& PendingWindow();
 // The message AfxCallWndProc is handling on this thread.
 MSG& CurrentMessage();
 
+// The window whose control notifications are ignored on this thread while
+// its UpdateData runs; null when none is.
+HWND& LockoutNotifyWindow();
+
 // Installs the message filter the first time a window is attached.
 void EnsureMessageFilter();
 

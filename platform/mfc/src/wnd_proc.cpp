@@ -20,6 +20,11 @@ MSG& CurrentMessage() {
   return message;
 }
 
+HWND& LockoutNotifyWindow() {
+  thread_local HWND window = nullptr;
+  return window;
+}
+
 }  // namespace vx::mfc::detail
 
 using vx::mfc::detail::CurrentMessage;
@@ -99,6 +104,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     // Menus (0) and accelerators (1) are both commands.
     code = CN_COMMAND;
   } else {
+    if (vx::mfc::detail::LockoutNotifyWindow() == m_hWnd) return TRUE;  // UpdateData is running
     if (ReflectTo(control, WM_COMMAND, wParam, lParam, nullptr)) return TRUE;
     if (id == 0) return FALSE;
   }
@@ -107,6 +113,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
   auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (vx::mfc::detail::LockoutNotifyWindow() == m_hWnd) return TRUE;  // UpdateData is running
   if (ReflectTo(header->hwndFrom, WM_NOTIFY, header->idFrom, lParam, result)) return TRUE;
   AFX_NOTIFY notify{result, header};
   return OnCmdMsg(static_cast<UINT>(header->idFrom), static_cast<int>(MAKELONG(header->code, WM_NOTIFY)), &notify,

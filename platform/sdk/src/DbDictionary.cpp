@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "WideCase.h"
+#include "base/CaseFold.h"
 #include "db/DbAccess.h"
 #include "dxf/DxfIn.h"
 #include "dxf/DxfOut.h"
@@ -62,7 +62,7 @@ void OdDbDictionary::dxfOutFields(int, vx::sdk::DxfOut& out) const {
 
 const OdDbDictionary::Entry* OdDbDictionary::findEntry(const OdString& name) const {
   for (const Entry& entry : m_entries)
-    if (listed(entry.id) && vx::sdk::equalNoCase(entry.name.view(), name.view())) return &entry;
+    if (listed(entry.id) && vx::EqualNoCase(entry.name.view(), name.view())) return &entry;
   return nullptr;
 }
 
@@ -114,7 +114,7 @@ OdDbObjectId OdDbDictionary::setAt(const OdString& name, OdDbObject* object) {
     DbAccess::setModified(object);
   }
   for (Entry& entry : m_entries) {
-    if (!listed(entry.id) || !vx::sdk::equalNoCase(entry.name.view(), name.view())) continue;
+    if (!listed(entry.id) || !vx::EqualNoCase(entry.name.view(), name.view())) continue;
     OdDbStub* old = entry.id;
     entry = {name, id};
     if (old != id && old->object && DbAccess::owner(old->object) == DbAccess::stub(this)) {
@@ -129,7 +129,7 @@ OdDbObjectId OdDbDictionary::setAt(const OdString& name, OdDbObject* object) {
 OdDbObjectId OdDbDictionary::remove(const OdString& name) {
   assertWriteEnabled();
   for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-    if (listed(it->id) && vx::sdk::equalNoCase(it->name.view(), name.view())) {
+    if (listed(it->id) && vx::EqualNoCase(it->name.view(), name.view())) {
       OdDbStub* id = it->id;
       m_entries.erase(it);
       return OdDbObjectId(id);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "WideCase.h"
+#include "base/CaseFold.h"
 #include "db/DbAccess.h"
 #include "dxf/DxfIn.h"
 #include "dxf/DxfOut.h"
@@ -67,7 +67,7 @@ void OdDbSymbolTable::dxfOutFields(int, vx::sdk::DxfOut& out) const {
 OdDbObjectId OdDbSymbolTable::getAt(const OdString& name) const {
   for (OdDbStub* stub : m_records) {
     auto* record = vx::sdk::objectAs<OdDbSymbolTableRecord>(stub);
-    if (record && !stub->erased() && vx::sdk::equalNoCase(record->getName().view(), name.view())) return stub;
+    if (record && !stub->erased() && vx::EqualNoCase(record->getName().view(), name.view())) return stub;
   }
   return OdDbObjectId();
 }

@@ -10,7 +10,7 @@
 #include "base/Utf.h"
 #include "base/WideFormat.h"
 #include "sdk/OdResult.h"
-#include "WideCase.h"
+#include "base/CaseFold.h"
 
 // The characters follow the header in the same allocation.
 struct OdString::Data {
@@ -175,7 +175,7 @@ void OdString::setLength(size_t length) {
 int OdString::compare(const wchar_t* other) const { return std::wcscmp(c_str(), other ? other : L""); }
 
 int OdString::iCompare(const wchar_t* other) const {
-  return vx::sdk::compareNoCase(view(), other ? std::wstring_view(other) : std::wstring_view());
+  return vx::CompareNoCase(view(), other ? std::wstring_view(other) : std::wstring_view());
 }
 
 wchar_t OdString::getAt(int index) const {
@@ -220,7 +220,7 @@ OdString& OdString::makeUpper() {
   size_t n = static_cast<size_t>(getLength());
   if (n == 0) return *this;
   wchar_t* p = writable(n);
-  for (size_t i = 0; i < n; ++i) p[i] = vx::sdk::toUpper(p[i]);
+  for (size_t i = 0; i < n; ++i) p[i] = vx::ToUpperCase(p[i]);
   return *this;
 }
 
@@ -228,7 +228,7 @@ OdString& OdString::makeLower() {
   size_t n = static_cast<size_t>(getLength());
   if (n == 0) return *this;
   wchar_t* p = writable(n);
-  for (size_t i = 0; i < n; ++i) p[i] = vx::sdk::toLower(p[i]);
+  for (size_t i = 0; i < n; ++i) p[i] = vx::ToLowerCase(p[i]);
   return *this;
 }
 

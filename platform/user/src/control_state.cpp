@@ -1,7 +1,6 @@
 #include "user/control_state.h"
 
-#include <cwctype>
-
+#include "base/CaseFold.h"
 #include "win32/windows.h"
 
 namespace vx::user {
@@ -32,11 +31,7 @@ std::wstring ClassName(HWND window) {
 }
 
 bool SameClass(const std::wstring& a, const wchar_t* b) {
-  std::wstring other = b;
-  if (a.size() != other.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::towlower(a[i]) != std::towlower(other[i])) return false;
-  return true;
+  return vx::EqualNoCase(a, b);
 }
 
 LONG_PTR Style(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
@@ -295,10 +290,7 @@ HWND FindControl(HWND dialog, int id) {
 }
 
 int FindItem(const std::vector<std::wstring>& items, const std::wstring& item, bool allowIndex) {
-  auto lower = [](std::wstring text) {
-    for (auto& c : text) c = static_cast<wchar_t>(std::towlower(c));
-    return text;
-  };
+  auto lower = [](const std::wstring& text) { return vx::FoldString(text); };
   const std::wstring wanted = lower(item);
   for (size_t i = 0; i < items.size(); ++i)
     if (lower(items[i]) == wanted) return static_cast<int>(i);

@@ -1,7 +1,6 @@
 #include "user/questions.h"
 
-#include <cwctype>
-
+#include "base/CaseFold.h"
 #include "base/Utf.h"
 #include "user/message_box_flags.h"
 
@@ -87,8 +86,7 @@ const wchar_t* ButtonWord(int id) {
 }
 
 int ButtonFromWord(const std::wstring& word) {
-  std::wstring lower;
-  for (wchar_t c : word) lower += static_cast<wchar_t>(std::towlower(c));
+  const std::wstring lower = vx::ToLowerString(word);
   for (const auto& name : kButtonNames)
     if (lower == name.word) return name.id;
   return 0;

@@ -2,6 +2,7 @@
 
 #include <cwctype>
 
+#include "base/CaseFold.h"
 #include "user/dialog_printout.h"
 #include "user/dialog_robot.h"
 #include "user/snapshot.h"
@@ -94,7 +95,7 @@ bool TerminalDialog::perform(const DialogQuestion& question, const std::wstring&
   while (at < line.size() && IsSpace(line[at])) ++at;
   std::wstring verb = NextWord(line, at);
   if (verb.empty()) return true;
-  for (auto& c : verb) c = static_cast<wchar_t>(std::towlower(c));
+  verb = vx::ToLowerString(verb);
   const Command* command = nullptr;
   for (const Command& candidate : kCommands)
     if (verb == candidate.verb) command = &candidate;

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/CaseFold.h"
 #include "base/Utf.h"
 #include "user/message_box_flags.h"
 #include "user/terminal_dialog.h"
@@ -25,7 +26,7 @@ std::wstring Trimmed(const std::wstring& text) {
 
 bool IsEscape(const std::wstring& line) {
   std::wstring word = Trimmed(line);
-  for (auto& c : word) c = static_cast<wchar_t>(std::towlower(c));
+  word = vx::ToLowerString(word);
   return word == kEscape;
 }
 

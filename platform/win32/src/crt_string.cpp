@@ -5,12 +5,10 @@
 #include <cwchar>
 #include <string_view>
 
-#include "text_util.h"
+#include "base/CaseFold.h"
 #include "win32/crt.h"
 
-using vx::win32::detail::CompareNoCase;
-using vx::win32::detail::ToUpperInvariant;
-using vx::win32::detail::FoldCase;
+using vx::CompareNoCase;
 
 namespace {
 
@@ -148,5 +146,5 @@ errno_t wcscat_s(wchar_t* dest, size_t destSize, const wchar_t* src) {
   return 0;
 }
 
-errno_t _wcsupr_s(wchar_t* text, size_t size) { return ConvertInPlace(text, size, ToUpperInvariant); }
-errno_t _wcslwr_s(wchar_t* text, size_t size) { return ConvertInPlace(text, size, FoldCase); }
+errno_t _wcsupr_s(wchar_t* text, size_t size) { return ConvertInPlace(text, size, vx::ToUpperCase); }
+errno_t _wcslwr_s(wchar_t* text, size_t size) { return ConvertInPlace(text, size, vx::ToLowerCase); }

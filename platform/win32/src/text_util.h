@@ -3,18 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "base/CaseFold.h"
 #include "win32/types.h"
 
 namespace vx::win32::detail {
 
-// Case folding with the full Unicode tables, whatever locale the process set:
-// registry names, profile keys and _wcsicmp must not change meaning when the
-// module calls _wsetlocale.
-wchar_t FoldCase(wchar_t ch);
-wchar_t ToUpperInvariant(wchar_t ch);
-std::wstring FoldString(std::wstring_view text);
-int CompareNoCase(std::wstring_view a, std::wstring_view b);
-inline bool EqualNoCase(std::wstring_view a, std::wstring_view b) { return CompareNoCase(a, b) == 0; }
+// Registry names, profile keys, class and module names and _wcsicmp fold
+// case the one way the whole platform does (base/CaseFold.h), whatever
+// locale the module sets with _wsetlocale.
+using vx::CompareNoCase;
+using vx::EqualNoCase;
+using vx::FoldString;
+using vx::StartsWithNoCase;
 
 inline bool IsPathSeparator(wchar_t ch) { return ch == L'/' || ch == L'\\'; }
 

@@ -34,6 +34,8 @@ TEST_F(ListBoxTest, FindingAPrefixWithoutCaseOrTheWholeText) {
       {-1, L"ap", false, 0},   {0, L"ap", false, 1},       {1, L"AP", false, 3},  {3, L"ap", false, 0},
       {-1, L"apple", true, 0}, {0, L"APPLE PIE", true, 3}, {-1, L"ap", true, -1}, {-1, L"", false, 0},
       {2, L"", false, 3},      {-1, L"zz", false, -1},     {99, L"b", false, 2},  {-1, L"banana", true, 2},
+      // Case is folded for every script, whatever locale the process set.
+      {-1, L"éc", false, 4},   {-1, L"σαλάτα", true, 5},   {-1, L"ΣΑ", false, 5}, {-1, L"école", true, 4},
   };
   struct Messages {
     const wchar_t* className;
@@ -44,7 +46,7 @@ TEST_F(ListBoxTest, FindingAPrefixWithoutCaseOrTheWholeText) {
                             {WC_COMBOBOXW, CB_ADDSTRING, CB_FINDSTRING, CB_FINDSTRINGEXACT, CBS_DROPDOWNLIST}};
   for (const Messages& kind : kinds) {
     HWND control = Create(kind.className, kind.style | WS_VISIBLE, {10, 10, 160, 110}, 301);
-    for (const wchar_t* item : {L"Apple", L"apricot", L"Banana", L"apple pie"})
+    for (const wchar_t* item : {L"Apple", L"apricot", L"Banana", L"apple pie", L"École", L"ΣΑΛΆΤΑ"})
       SendMessageW(control, kind.add, 0, reinterpret_cast<LPARAM>(item));
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << (kind.add == LB_ADDSTRING ? "list box " : "combo box ") << c.start << " \""

@@ -32,7 +32,8 @@ const std::vector<std::wstring>& HostPlotServiceNames();
 const std::vector<std::wstring>& PlotHostCalls();
 void ClearPlotHostCalls();
 // Makes every later call of the operation (e.g. L"plotPlotLayout",
-// L"beginPlotJob") fail with `failure`; eOk lets it work again.
+// L"beginPlotJob", or the layout service's L"writePlotLayout") fail with
+// `failure`; eOk lets it work again.
 void FailPlotHostCall(const std::wstring& operation, OdResult failure);
 
 }  // namespace vx::host

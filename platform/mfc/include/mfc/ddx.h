@@ -4,16 +4,31 @@
 // validating). A refused value asks the user through AfxMessageBox,
 // leaves the focus on the control (an edit's text selected) and makes
 // UpdateData return FALSE. A DDX of an id the dialog has no control for
-// throws CNotSupportedException.
+// throws CNotSupportedException; UpdateData reports it to the user
+// (ReportError) and returns FALSE, as any other CException. While
+// UpdateData runs, the window ignores its controls' notifications.
 #include "mfc/cstring.h"
 #include "mfc/wnd.h"
+#include "win32/message_box.h"
+
+// The framework's message for a failure it cannot name more closely.
+#define AFX_IDP_INTERNAL_FAILURE 0xF108
 
 class CException : public CObject {
  public:
+  virtual ~CException() = default;
   void Delete() { delete this; }
+  // The text of what went wrong; FALSE when the exception has none.
+  virtual BOOL GetErrorMessage(LPWSTR text, UINT maxChars, PUINT helpContext = nullptr) const;
+  // Shows the error message (or the text of the resource string messageId
+  // when there is none) with AfxMessageBox.
+  virtual int ReportError(UINT type = MB_OK, UINT messageId = 0) const;
 };
 class CUserException : public CException {};
-class CNotSupportedException : public CException {};
+class CNotSupportedException : public CException {
+ public:
+  BOOL GetErrorMessage(LPWSTR text, UINT maxChars, PUINT helpContext = nullptr) const override;
+};
 
 class CDataExchange {
  public:

@@ -41,6 +41,11 @@ class OdDbHostAppServices : public OdRxObject {
   // set none. The services keep a reference to what the host sets.
   OdRxObject* layoutManager() const { return m_layoutManager.get(); }
   void setLayoutManager(OdRxObject* manager) { m_layoutManager = manager; }
+  // The drawing the host works on (the database of its current document);
+  // null when it has none. The host keeps it up to date; the services do not
+  // own it.
+  virtual OdDbDatabase* workingDatabase() const { return m_workingDatabase; }
+  void setWorkingDatabase(OdDbDatabase* db) { m_workingDatabase = db; }
 
   // Test hooks.
   int readFileCount() const { return m_readFileCount; }
@@ -56,6 +61,7 @@ class OdDbHostAppServices : public OdRxObject {
   OdResult m_nextFailure = eOk;
   OdRxObjectPtr m_validator;
   OdRxObjectPtr m_layoutManager;
+  OdDbDatabase* m_workingDatabase = nullptr;
 };
 
 using OdDbHostAppServicesPtr = OdSmartPtr<OdDbHostAppServices>;

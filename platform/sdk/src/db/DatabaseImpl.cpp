@@ -1,6 +1,6 @@
 #include "db/DatabaseImpl.h"
 
-#include "WideCase.h"
+#include "base/CaseFold.h"
 #include "db/DbAccess.h"
 #include "dxf/DxfScanner.h"
 #include "dxf/DxfValue.h"
@@ -66,7 +66,7 @@ std::string headerKey(std::wstring_view name) {
   if (!name.empty() && name[0] == L'$') name.remove_prefix(1);
   std::string key;
   key.reserve(name.size());
-  for (wchar_t ch : name) key += static_cast<char>(ch < 0x80 ? vx::sdk::toUpper(ch) : L'?');
+  for (wchar_t ch : name) key += static_cast<char>(ch < 0x80 ? vx::ToUpperCase(ch) : L'?');
   return key;
 }
 
@@ -94,7 +94,7 @@ int DatabaseImpl::headerInt(std::string_view name, int fallback) const {
 OdDbSymbolTable* DatabaseImpl::table(std::wstring_view name) const {
   for (OdDbStub* stub : tables) {
     OdDbSymbolTable* t = objectAs<OdDbSymbolTable>(stub);
-    if (t && !stub->erased() && equalNoCase(t->tableName().view(), name)) return t;
+    if (t && !stub->erased() && EqualNoCase(t->tableName().view(), name)) return t;
   }
   return nullptr;
 }
@@ -104,7 +104,7 @@ OdDbBlockTableRecord* DatabaseImpl::block(std::wstring_view name) const {
   if (!blocks) return nullptr;
   for (OdDbStub* stub : DbAccess::records(blocks)) {
     OdDbBlockTableRecord* b = objectAs<OdDbBlockTableRecord>(stub);
-    if (b && !stub->erased() && equalNoCase(b->getName().view(), name)) return b;
+    if (b && !stub->erased() && EqualNoCase(b->getName().view(), name)) return b;
   }
   return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "win32/environment.h"
 #include "win32/error.h"
 #include "win32/modules.h"
+#include "win32/nls.h"
 #include "win32/paths.h"
 #include "win32/profile_ini.h"
 #include "win32/registry.h"

@@ -2,7 +2,6 @@
 #include "control_base.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <mutex>
 #include <unordered_map>
 
@@ -176,22 +175,6 @@ std::vector<int> PrefixWidths(HFONT font, const std::wstring& text) {
   SelectObject(dc, old);
   DeleteDC(dc);
   return widths;
-}
-
-int CompareNoCase(const std::wstring& a, const std::wstring& b) {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    wint_t x = std::towlower(static_cast<wint_t>(a[i]));
-    wint_t y = std::towlower(static_cast<wint_t>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
-}
-
-bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
-  if (prefix.size() > text.size()) return false;
-  return CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
 }
 
 int CopyText(const std::wstring& text, LPWSTR buffer, int size) {

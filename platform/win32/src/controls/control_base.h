@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CaseFold.h"
 #include "win32/controls/common.h"
 #include "win32/gdi.h"
 #include "win32/input.h"
@@ -112,9 +113,10 @@ int FontHeight(HFONT font);
 // (so [0] is 0 and the last is the whole text's width).
 std::vector<int> PrefixWidths(HFONT font, const std::wstring& text);
 
-// Comparison without regard to case, as the list controls do.
-int CompareNoCase(const std::wstring& a, const std::wstring& b);
-bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix);
+// Comparison without regard to case, as the list controls do: the
+// platform's one case folding.
+using vx::CompareNoCase;
+using vx::StartsWithNoCase;
 
 // Copies text into a caller's buffer of `size` characters (cut and ended
 // with 0); returns the characters copied. A null buffer or size 0 copies

@@ -1,7 +1,7 @@
 // The "Edit" class: typing, keys, the mouse and the clipboard.
 #include <algorithm>
-#include <cwctype>
 
+#include "base/CaseFold.h"
 #include "edit.h"
 #include "win32/controls/clipboard.h"
 #include "win32/input.h"
@@ -43,9 +43,9 @@ bool Edit::Insert(std::wstring value, bool user, bool checkNumber, bool typing) 
   DWORD style = Style();
   if (user) {
     if (style & ES_UPPERCASE)
-      for (auto& c : value) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+      value = vx::ToUpperString(value);
     if (style & ES_LOWERCASE)
-      for (auto& c : value) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+      value = vx::ToLowerString(value);
   }
   if (checkNumber && (style & ES_NUMBER) &&
       !std::all_of(value.begin(), value.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
