@@ -128,6 +128,15 @@ void NothingPlotted(SubPlotRunTest& t) {
   EXPECT_TRUE(t.host->handOffs.empty());
   EXPECT_NE(t.Transcript().find(kNothing), std::wstring::npos);
 }
+// The window of the record handed over, in display coordinates.
+void ExpectWindow(const HandOff* plotted, double xmin, double ymin, double xmax, double ymax) {
+  ASSERT_TRUE(plotted);
+  const PlotLayoutEx& r = plotted->record;
+  EXPECT_NEAR(r.plotWindowAreaxmin, xmin, 1e-9);
+  EXPECT_NEAR(r.plotWindowAreaymin, ymin, 1e-9);
+  EXPECT_NEAR(r.plotWindowAreaxmax, xmax, 1e-9);
+  EXPECT_NEAR(r.plotWindowAreaymax, ymax, 1e-9);
+}
 bool Contains(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
 bool EndsWith(const std::wstring& text, const std::wstring& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -495,13 +504,10 @@ const PlotRun kRuns[] = {
      VXRT_NONE, {},
      [](SubPlotRunTest& t) {
        const HandOff* plotted = t.Plotted();
+       ExpectWindow(plotted, 10, 20, 210, 170);
        ASSERT_TRUE(plotted);
        const PlotLayoutEx& r = plotted->record;
        EXPECT_EQ(r.plotArea, 4);
-       EXPECT_EQ(r.plotWindowAreaxmin, 10.0);
-       EXPECT_EQ(r.plotWindowAreaymin, 20.0);
-       EXPECT_EQ(r.plotWindowAreaxmax, 210.0);
-       EXPECT_EQ(r.plotWindowAreaymax, 170.0);
        EXPECT_TRUE(r.plotUseStandard);
        EXPECT_EQ(r.plotstdScaleType, 0);
        EXPECT_TRUE(r.plotCentered);
@@ -512,14 +518,8 @@ const PlotRun kRuns[] = {
          FinishDefaults(),
      VXRT_NONE, TwistTheView,
      [](SubPlotRunTest& t) {
-       const HandOff* plotted = t.Plotted();
-       ASSERT_TRUE(plotted);
        // Display coordinates turn the other way: (100, 50) is shown at (50, -100).
-       const PlotLayoutEx& r = plotted->record;
-       EXPECT_NEAR(r.plotWindowAreaxmin, 0.0, 1e-9);
-       EXPECT_NEAR(r.plotWindowAreaymin, -100.0, 1e-9);
-       EXPECT_NEAR(r.plotWindowAreaxmax, 50.0, 1e-9);
-       EXPECT_NEAR(r.plotWindowAreaymax, 0.0, 1e-9);
+       ExpectWindow(t.Plotted(), 0, -100, 50, 0);
      }},
     {"StoredCornersOfATwistedViewAreTakenAsTheyAre",
      DetailedStart() + UpToArea() + Steps{Ask(kArea, L""), Ask(kCorner1, L""), Ask(kCorner2, L"")} +
@@ -527,13 +527,7 @@ const PlotRun kRuns[] = {
          FinishDefaults(),
      VXRT_NONE, TwistTheView,
      [](SubPlotRunTest& t) {
-       const HandOff* plotted = t.Plotted();
-       ASSERT_TRUE(plotted);
-       const PlotLayoutEx& r = plotted->record;
-       EXPECT_EQ(r.plotWindowAreaxmin, 0.0);
-       EXPECT_EQ(r.plotWindowAreaymin, 0.0);
-       EXPECT_EQ(r.plotWindowAreaxmax, 100.0);
-       EXPECT_EQ(r.plotWindowAreaymax, 50.0);
+       ExpectWindow(t.Plotted(), 0, 0, 100, 50);
      }},
     {"ADegenerateWindowEnds",
      DetailedStart() + UpToArea() + Steps{Ask(kArea, L"window"), Ask(kCorner1, L"5,5"), Ask(kCorner2, L"5,9")},
