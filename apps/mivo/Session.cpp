@@ -1,16 +1,20 @@
 #include "Session.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "CommandTable.h"
+#include "ExitStatus.h"
 #include "HostCommands.h"
 #include "OutputFiles.h"
 #include "PlotModule.h"
 #include "Settings.h"
+#include "base/Quoted.h"
 #include "base/Utf.h"
 #include "frame/PlotLayout.h"
 #include "win32/shell.h"
+#include "host/command_line.h"
 #include "host/documents.h"
 #include "host/plot_ui_service.h"
 #include "host/startup.h"
@@ -46,58 +50,43 @@ void PlotLastSettings(MivoPlotHost& host) {
                       record.plotFileName);
 }
 
-void RunPlotCommand(MivoPlotHost& host, int number, const std::wstring& name) {
+// False when the command could not run; the reason is printed.
+bool RunPlotCommand(MivoPlotHost& host, int number, const std::wstring& name) {
   VxPlotUIService* ui = UiService(host);
   if (!ui) {
     vxutPrintf(L"\nThe plot module is not running.\n");
-    return;
+    return false;
   }
   const int result = ui->Execute(number);
   if (result == -1) vxutPrintf(L"\n%s is not available.\n", name.c_str());
   if (number == 0 && result == kDialogOk) PlotLastSettings(host);
+  return result != -1;
 }
 
-class Console {
- public:
-  Console(std::istream& in, std::ostream& out, bool script) : in(in), out(out), script(script) {}
-
-  // The next command, or no value at the end of the input.
-  bool ReadCommand(std::wstring& command) {
-    vxutPrintf(L"\nCommand: ");
-    std::string line;
-    if (!std::getline(in, line)) return false;
-    command = Trimmed(vx::Utf8ToWide(line));
-    if (script) Print(command + L"\n");
-    return true;
-  }
-  void Print(const std::wstring& text) {
-    out << vx::WideToUtf8(text);
-    out.flush();
-  }
-
- private:
-  std::istream& in;
-  std::ostream& out;
-  bool script;
-};
-
 // The command loop; the module is started and the drawing open.
-void RunCommands(Console& console, OutputFiles& host, PlotModule& module) {
-  std::wstring command;
-  while (console.ReadCommand(command)) {
+void RunCommands(vx::user::TerminalUser& user, HostContext& context) {
+  for (;;) {
+    vxutPrintf(L"\nCommand: ");
+    const std::optional<vx::user::InputLine> line = user.readLine();
+    if (!line) return;
     if (CQnIdleQueue* idle = CQnSystem::instance()->idleQueue()) idle->runPending();
-    if (command.empty()) continue;
-    const HostCommandResult hosted = RunHostCommand(command, host);
-    if (hosted == HostCommandResult::Quit) return;
-    if (hosted == HostCommandResult::Done) continue;
-    if (_wcsicmp(command.c_str(), L"PAGESETUPDIALOG") == 0) {
-      const int result = module.PageSetup();
-      if (result < 0) vxutPrintf(L"\nThe Page Setup dialog cannot be shown.\n");
+    if (line->escape) {
+      vx::host::PrintCancel();
       continue;
     }
+    const std::wstring command = Trimmed(line->text);
+    if (command.empty()) continue;
+    const HostCommandResult hosted = RunHostCommand(command, context);
+    if (hosted == HostCommandResult::Quit) return;
+    if (hosted == HostCommandResult::Done) continue;
     const int number = PlotCommandNumber(command);
-    if (number < 0) vxutPrintf(L"\nUnknown command \"%s\".\n", command.c_str());
-    else RunPlotCommand(host, number, command);
+    if (number >= 0) {
+      if (!RunPlotCommand(context.outputs, number, command)) context.fail(command + L" did not run.");
+      continue;
+    }
+    const std::wstring message = L"Unknown command " + vx::QuotedText(command, 80) + L". HELP lists the commands.";
+    vxutPrintf(L"\n%s\n", message.c_str());
+    context.fail(message);
   }
 }
 
@@ -116,42 +105,69 @@ bool StartModule(OutputFiles& host, PlotModule& module, const std::string& execu
   return true;
 }
 
-void OpenDrawing(const std::string& drawing) {
-  if (drawing.empty() || vxDocManagerPtr()->openDocument(OdString(vx::Utf8ToWide(drawing))) != eOk)
+// The drawing named on the command line, or a new one; false when the named
+// one cannot be opened (the reason is printed).
+bool OpenDrawing(const std::string& drawing) {
+  if (drawing.empty()) {
     vxDocManagerPtr()->newDocument();
+    return true;
+  }
+  return vxDocManagerPtr()->openDocument(OdString(vx::Utf8ToWide(drawing))) == eOk;
+}
+
+// The failed lines of a script, as "script:line: message".
+void ReportFailures(vx::user::TerminalUser& user, const std::string& script) {
+  user.print(L"\nThe script failed:\n");
+  for (const auto& failure : user.failures())
+    user.print(L"  " + vx::Utf8ToWide(script) + L":" + std::to_wstring(failure.line) + L": " + failure.message + L"\n");
 }
 
 }  // namespace
 
-int RunMivoSession(const MivoOptions& options, const std::string& executable, std::istream& in, std::ostream& out) {
+int RunMivoSession(const MivoOptions& options, const std::string& executable, std::istream& in, std::ostream& out,
+                   bool terminal) {
   std::string error;
   if (!LoadMivoSettings(error)) {
     out << "mivo: " << error << "\n";
-    return 1;
+    return kExitCannotStart;
   }
-  Console console(in, out, !options.script.empty());
-  vx::host::SetTranscriptEcho([&console](const std::wstring& text) { console.Print(text); });
-  vx::win32::SetShellOpenHandler([&console](const vx::win32::ShellCall& call) {
-    const bool folder = PathIsDirectoryW(call.file.c_str()) != FALSE;
-    console.Print((folder ? L"open folder: " : L"open file: ") + call.file + L"\n");
-  });
-  vx::user::TerminalUser user(in, out, !options.script.empty());
+  const bool script = !options.script.empty();
+  vx::user::TerminalUser user(in, out, script, terminal);
   vx::user::SetCurrent(&user);
+  vx::host::SetTranscriptEcho([&user](const std::wstring& text) { user.print(text); });
+  vx::win32::SetShellOpenHandler([&user](const vx::win32::ShellCall& call) {
+    const bool folder = PathIsDirectoryW(call.file.c_str()) != FALSE;
+    user.print((folder ? L"open folder: " : L"open file: ") + call.file + L"\n");
+  });
 
   vx::host::StartHost();
   OdSmartPtr<OutputFiles> host(new OutputFiles, kOdRxObjAttach);
+  const auto fail = [&user](const std::wstring& why) { user.noteFailure(why); };
+  host->SetFailureHook(fail);
+  user.setFileWritten([&host](const std::wstring& path) { host->Add(path); });
   PlotModule module;
+  int status = kExitOk;
   const bool started = StartModule(*host, module, executable, error);
   if (started) {
-    OpenDrawing(options.drawing);
-    RunCommands(console, *host, module);
+    if (OpenDrawing(options.drawing)) {
+      HostContext context{*host, module, fail};
+      RunCommands(user, context);
+    } else {
+      status = kExitDrawingUnreadable;
+    }
     module.Exit();
     if (!host->Files().empty()) {
-      console.Print(L"\nFiles written:\n");
-      for (const std::wstring& file : host->Files()) console.Print(L"  " + file + L"\n");
+      user.print(L"\nFiles written:\n");
+      for (const std::wstring& file : host->Files()) user.print(L"  " + file + L"\n");
+    }
+    // Input that is no terminal is a script too (commands piped to mivo).
+    if (status == kExitOk && (script || !terminal) && !user.failures().empty()) {
+      ReportFailures(user, script ? options.script : "<stdin>");
+      status = kExitCommandFailed;
     }
   } else {
     out << "mivo: " << error << "\n";
+    status = kExitCannotStart;
   }
   module.Unload();
   vx::host::ResetDocuments();
@@ -161,5 +177,5 @@ int RunMivoSession(const MivoOptions& options, const std::string& executable, st
   vx::user::SetCurrent(nullptr);
   vx::win32::SetShellOpenHandler(nullptr);
   vx::host::SetTranscriptEcho(nullptr);
-  return started ? 0 : 1;
+  return status;
 }

@@ -7,6 +7,7 @@
 
 #include "Options.h"
 
-// The process's exit code: 0 after a normal end, 1 when the host or the
-// module cannot start.
-int RunMivoSession(const MivoOptions& options, const std::string& executable, std::istream& in, std::ostream& out);
+// The process's exit status (ExitStatus.h). `terminal`: the input is a
+// terminal, where the Esc key is typed.
+int RunMivoSession(const MivoOptions& options, const std::string& executable, std::istream& in, std::ostream& out,
+                   bool terminal);

@@ -36,4 +36,8 @@ bool LoadMivoSettings(std::string& error) {
   return true;
 }
 
-bool SaveMivoSettings() { return vx::win32::SaveRegistryFile(vx::Utf8ToWide(RegistryFile().string())); }
+// REGEDIT4 in UTF-8, so that the settings can be read and searched with
+// the usual tools; it loads back as the Unicode form does.
+bool SaveMivoSettings() {
+  return vx::win32::SaveRegistryFile(vx::Utf8ToWide(RegistryFile().string()), vx::win32::RegFileForm::Regedit4);
+}

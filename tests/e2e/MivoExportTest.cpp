@@ -18,23 +18,6 @@ using vx::test::RunMivo;
 
 const std::filesystem::path kSample = std::filesystem::path(VX_SAMPLES_DIR) / "drawings" / "site-plan.dxf";
 
-// The value of a DXF header variable, trimmed; "" when it is not there.
-std::string HeaderValue(const std::filesystem::path& drawing, const std::string& name) {
-  std::ifstream in(drawing);
-  const auto trim = [](std::string line) {
-    const size_t first = line.find_first_not_of(" \t\r");
-    return first == std::string::npos ? std::string() : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-  };
-  for (std::string line; std::getline(in, line);) {
-    if (trim(line) != name) continue;
-    std::string code, value;
-    std::getline(in, code);
-    std::getline(in, value);
-    return trim(value);
-  }
-  return {};
-}
-
 class MivoExportTest : public ::testing::Test {
  protected:
   vx::test::TempDir temp;
@@ -67,8 +50,8 @@ TEST_F(MivoExportTest, ExportsModelAndLayoutAndSwitchesThePlotStyleMode) {
   EXPECT_LT(ink.dark, static_cast<long>(ink.width) * ink.height / 4);
 
   // The drawing, colour-dependent before, is saved with named plot styles.
-  EXPECT_EQ(HeaderValue(kSample, "$PSTYLEMODE"), "1");
-  EXPECT_EQ(HeaderValue(saved, "$PSTYLEMODE"), "0");
+  EXPECT_EQ(vx::test::DxfHeaderValue(kSample, "$PSTYLEMODE"), "1");
+  EXPECT_EQ(vx::test::DxfHeaderValue(saved, "$PSTYLEMODE"), "0");
 
   // The transcript names what was written.
   const size_t listed = run.output.find("Files written:");

@@ -1,7 +1,8 @@
 #pragma once
-// Runs the console host as a user would, on a script, in a configuration
-// folder of its own.
+// Runs the console host as a user would, on a script or at a terminal, in a
+// configuration folder of its own.
 #include <filesystem>
+#include <vector>
 #include <string>
 
 namespace vx::test {
@@ -14,8 +15,27 @@ struct MivoRun {
 // Runs bin/mivo on `drawing` with the script text; the script is written to
 // `folder`, which also holds the configuration.
 MivoRun RunMivo(const std::filesystem::path& folder, const std::filesystem::path& drawing, const std::string& script);
+// Runs bin/mivo with these arguments (already quoted for the shell) in
+// `folder`, with the configuration there.
+MivoRun RunMivoWith(const std::filesystem::path& folder, const std::string& arguments);
+
+// A conversation with mivo at a terminal (a pseudo-terminal): each step
+// waits until the output so far ends with `awaited` (or the run ends) and
+// then types `typed`, byte for byte as the keys send them.
+struct TerminalStep {
+  std::string awaited;
+  std::string typed;
+};
+MivoRun RunMivoAtTerminal(const std::filesystem::path& folder, const std::filesystem::path& drawing,
+                          const std::vector<TerminalStep>& steps);
+
+// The value of a DXF header variable ("$PSTYLEMODE") in a drawing file,
+// trimmed; "" when it is not there.
+std::string DxfHeaderValue(const std::filesystem::path& drawing, const std::string& name);
 
 // Runs a command line and gives its output, "" when it cannot run.
 std::string CommandOutput(const std::string& command);
+// The shell's quoting of a word.
+std::string ShellQuoted(const std::string& text);
 
 }  // namespace vx::test

@@ -69,14 +69,25 @@ TEST_F(SysVarTest, SetChecksTypesAndNames) {
       {"2D point into 2D point", L"LIMMAX", [] { resbuf r; r.restype = VXRT_POINT; r.resval.rpoint[0] = 594; r.resval.rpoint[1] = 420; return r; }(),
        VXRT_NORM},
       {"unknown type code", L"SDI", [] { resbuf r; r.restype = 42; return r; }(), VXRT_ERROR},
+      {"above the range", L"BACKGROUNDPLOT", Short(4), VXRT_ERROR},
+      {"below the range", L"PSTYLEMODE", Short(-1), VXRT_ERROR},
+      {"an int beyond the range", L"INSUNITS", [] { resbuf r; r.restype = VXRT_LONG; r.resval.rlong = 999; return r; }(),
+       VXRT_ERROR},
+      {"a scale of zero", L"LTSCALE", [] { resbuf r; r.restype = VXRT_REAL; r.resval.rreal = 0; return r; }(), VXRT_ERROR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(vxedSetVar(c.variable, &c.value), c.result);
   }
+  // A refused value leaves the one set before.
   int background = 0;
   EXPECT_EQ(vx::host::GetVarInt(L"BACKGROUNDPLOT", background), VXRT_NORM);
   EXPECT_EQ(background, 3);
+  int mode = 0;
+  EXPECT_EQ(vx::host::GetVarInt(L"PSTYLEMODE", mode), VXRT_NORM);
+  EXPECT_EQ(mode, 1);
+  EXPECT_EQ(vx::host::VariableRequirement(L"insunits"), L"Requires an integer between 0 and 24.");
+  EXPECT_EQ(vx::host::VariableRequirement(L"CPLOTSTYLE"), L"");
   int tree = 0;
   EXPECT_EQ(vx::host::GetVarInt(L"TREEMAX", tree), VXRT_NORM);
   EXPECT_EQ(tree, 5);

@@ -44,7 +44,7 @@ class TerminalDialogTest : public DialogTest {
   // Carries out one line on the open dialog; gives what it printed.
   std::wstring Perform(HWND dialog, const std::wstring& line, bool* accepted = nullptr) {
     std::wstring printed;
-    vx::user::TerminalDialog terminal([] { return std::optional<std::wstring>(); },
+    vx::user::TerminalDialog terminal([](const std::wstring&) { return std::optional<std::wstring>(); },
                                       [&printed](const std::wstring& text) { printed += text; });
     const bool done = terminal.perform(vx::user::DialogQuestionFor(dialog), line);
     if (accepted) *accepted = done;

@@ -88,6 +88,19 @@ TEST_F(RegistryFileTest, SaveThenLoadGivesTheSameTree) {
   EXPECT_NE(text.find(L"\"Count\"=dword:0000000a"), std::wstring::npos);
   // expand strings travel as UTF-16LE bytes: '%' is 25,00
   EXPECT_NE(text.find(L"\"Expand\"=hex(2):25,00,54,00"), std::wstring::npos);
+
+  // The REGEDIT4 form, in UTF-8, brings the same tree back.
+  const std::wstring narrow = dir.wide("narrow.reg");
+  ASSERT_TRUE(vx::win32::SaveRegistryFile(narrow, vx::win32::RegFileForm::Regedit4));
+  vx::win32::ResetRegistry();
+  ASSERT_TRUE(vx::win32::LoadRegistryFile(narrow));
+  EXPECT_EQ(vx::win32::DumpRegistry(), before);
+  std::ifstream in4(dir.path() / "narrow.reg", std::ios::binary);
+  const std::string text4((std::istreambuf_iterator<char>(in4)), {});
+  EXPECT_EQ(text4.rfind("REGEDIT4\r\n", 0), 0u);
+  EXPECT_NE(text4.find("\"名称\"=\"打印样式表\""), std::string::npos) << text4;
+  // expand strings travel as narrow bytes: '%' is 25
+  EXPECT_NE(text4.find("\"Expand\"=hex(2):25,54,45,4d,50"), std::string::npos) << text4;
 }
 
 TEST_F(RegistryFileTest, LoadsHandEditedUtf8Files) {

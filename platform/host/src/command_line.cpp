@@ -42,11 +42,18 @@ Pending Take() {
   return p;
 }
 
+// The answer, or no value after Esc, which the host's command line answers
+// with "*Cancel*".
 std::optional<std::wstring> Ask(const wchar_t* prompt, const Pending& p) {
-  return vx::user::Current().answerPrompt({prompt ? prompt : L"", p.keywords, p.flags});
+  std::optional<std::wstring> answer = vx::user::Current().answerPrompt({prompt ? prompt : L"", p.keywords, p.flags});
+  if (!answer) vx::host::PrintCancel();
+  return answer;
 }
 
-void Refuse(const wchar_t* message) { vxutPrintf(L"%s\n", message); }
+void Refuse(const wchar_t* message) {
+  vxutPrintf(L"%s\n", message);
+  vx::user::Current().answerRefused(message);
+}
 
 int Copy(const std::wstring& text, wchar_t* result, std::size_t size) {
   if (!result || size == 0) return VXRT_ERROR;
@@ -260,6 +267,8 @@ void ResetCommandLine() {
   TextScreens() = 0;
   TerminatedScripts() = 0;
 }
+
+void PrintCancel() { vxutPrintf(L"%s\n", L"*Cancel*"); }
 
 int TextScreenCount() { return TextScreens(); }
 int TerminalScriptCount() { return TerminatedScripts(); }

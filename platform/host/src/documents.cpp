@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Quoted.h"
 #include "host/vxut.h"
 #include "sdk/DbDatabase.h"
 #include "sdk/DbHostAppServices.h"
 
 namespace {
+
+// A path in a message is quoted whole unless it is absurdly long.
+constexpr size_t kPathLimit = 1024;
 
 OdString FileNamePart(const OdString& path) {
   std::wstring text = path.c_str();
@@ -76,7 +80,8 @@ class DocManager : public VxDocManager {
     try {
       db = oddbHostApplicationServices()->readFile(path);
     } catch (const OdError& error) {
-      vxutPrintf(L"\nCannot open \"%s\": %s\n", path.c_str(), error.description().c_str());
+      vxutPrintf(L"\nCannot open %s: %s\n", vx::QuotedText(path.c_str(), kPathLimit).c_str(),
+                 error.description().c_str());
       return error.code();
     }
     setCurrent(add(db, path));
@@ -152,7 +157,8 @@ class DocManager : public VxDocManager {
     try {
       d->database()->writeFile(path);
     } catch (const OdError& error) {
-      vxutPrintf(L"\nCannot save \"%s\": %s\n", path.c_str(), error.description().c_str());
+      vxutPrintf(L"\nCannot save %s: %s\n", vx::QuotedText(path.c_str(), kPathLimit).c_str(),
+                 error.description().c_str());
       return error.code();
     }
     return eOk;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "host/command_line.h"
 #include "host/documents.h"
 #include "host/result_codes.h"
 #include "number_text.h"
@@ -78,6 +79,7 @@ VxEdJig::DragStatus VxEdJig::drag() {
   const std::size_t index = m_impl->drags.size();
   m_impl->drags.emplace_back();
   m_impl->answer = vx::user::Current().answerPrompt({m_impl->prompt, L""});
+  if (!m_impl->answer) vx::host::PrintCancel();
   m_impl->sampling = true;
   DragStatus status = sampler();
   m_impl->sampling = false;

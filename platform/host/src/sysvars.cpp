@@ -14,11 +14,24 @@ namespace {
 
 enum class Source { Table, Drawing, DrawingName, DrawingPrefix };
 
+// The values a variable takes beyond its type: integers between two bounds,
+// reals above zero.
+struct Range {
+  bool bounded = false;
+  int minimum = 0;
+  int maximum = 0;
+  bool positive = false;
+};
+
+Range Between(int minimum, int maximum) { return Range{true, minimum, maximum, false}; }
+Range Positive() { return Range{false, 0, 0, true}; }
+
 struct Variable {
   VarValue value;
   VarValue initial;
   Source source = Source::Table;
   bool readOnly = false;
+  Range range;
   bool unreadable = false;  // a test's failure: reads answer VXRT_ERROR
 };
 
@@ -41,43 +54,43 @@ std::wstring Upper(const wchar_t* name) {
 
 std::map<std::wstring, Variable> MakeDefaults() {
   std::map<std::wstring, Variable> t;
-  auto add = [&](const wchar_t* name, VarValue v, Source source = Source::Table, bool readOnly = false) {
-    t[name] = Variable{v, v, source, readOnly};
-  };
+  auto add = [&](const wchar_t* name, VarValue v, Range range = {}, Source source = Source::Table,
+                 bool readOnly = false) { t[name] = Variable{v, v, source, readOnly, range}; };
+  const Range onOff = Between(0, 1);
   // Host settings.
-  add(L"SDI", Short(0));
+  add(L"SDI", Short(0), Between(0, 3));
   add(L"LAYERNOTIFY", Short(0));
-  add(L"BACKGROUNDPLOT", Short(2));
+  add(L"BACKGROUNDPLOT", Short(2), Between(0, 3));
   add(L"CPLOTSTYLE", Text(L"ByLayer"));
-  add(L"FILEDIA", Short(1));
-  add(L"CMDDIA", Short(1));
-  add(L"CMDECHO", Short(1));
-  add(L"EXPERT", Short(0));
-  add(L"AUTODWFPUBLISH", Short(0));
-  add(L"CVPORT", Short(2));
+  add(L"FILEDIA", Short(1), onOff);
+  add(L"CMDDIA", Short(1), onOff);
+  add(L"CMDECHO", Short(1), onOff);
+  add(L"EXPERT", Short(0), Between(0, 5));
+  add(L"AUTODWFPUBLISH", Short(0), onOff);
+  add(L"CVPORT", Short(2), Between(1, 32767));
   add(L"CANNOSCALE", Text(L"1:1"));
-  add(L"TEXTEVAL", Short(0));
-  add(L"RTDISPLAY", Short(1));
-  add(L"TREEMAX", Long(10000000));
-  add(L"PLOTOFFSET", Short(0));   // 1: plot offsets measured from the paper's edge
-  add(L"PAPERUPDATE", Short(0));  // 0: a paper the plotter lacks becomes a custom paper
-  add(L"PSTYLEPOLICY", Short(1));  // 1: new drawings use colour-dependent plot styles
+  add(L"TEXTEVAL", Short(0), onOff);
+  add(L"RTDISPLAY", Short(1), onOff);
+  add(L"TREEMAX", Long(10000000), Between(0, std::numeric_limits<int>::max()));
+  add(L"PLOTOFFSET", Short(0), onOff);   // 1: plot offsets measured from the paper's edge
+  add(L"PAPERUPDATE", Short(0), onOff);  // 0: a paper the plotter lacks becomes a custom paper
+  add(L"PSTYLEPOLICY", Short(1), onOff);  // 1: new drawings use colour-dependent plot styles
   // Drawing header variables; the values here stand when no drawing is open.
-  add(L"PSTYLEMODE", Short(1), Source::Drawing);
-  add(L"TILEMODE", Short(1), Source::Drawing);
-  add(L"DIMZIN", Short(0), Source::Drawing);
-  add(L"LUNITS", Short(2), Source::Drawing);
-  add(L"LUPREC", Short(4), Source::Drawing);
-  add(L"INSUNITS", Short(4), Source::Drawing);
-  add(L"MEASUREMENT", Short(1), Source::Drawing);
-  add(L"LTSCALE", Real(1.0), Source::Drawing);
-  add(L"LIMMIN", Point(VXRT_POINT, 0, 0), Source::Drawing);
-  add(L"LIMMAX", Point(VXRT_POINT, 420, 297), Source::Drawing);
-  add(L"EXTMIN", Point(VXRT_3DPOINT, 1e20, 1e20, 1e20), Source::Drawing, true);
-  add(L"EXTMAX", Point(VXRT_3DPOINT, -1e20, -1e20, -1e20), Source::Drawing, true);
+  add(L"PSTYLEMODE", Short(1), onOff, Source::Drawing);
+  add(L"TILEMODE", Short(1), onOff, Source::Drawing);
+  add(L"DIMZIN", Short(0), Between(0, 15), Source::Drawing);
+  add(L"LUNITS", Short(2), Between(1, 5), Source::Drawing);
+  add(L"LUPREC", Short(4), Between(0, 8), Source::Drawing);
+  add(L"INSUNITS", Short(4), Between(0, 24), Source::Drawing);
+  add(L"MEASUREMENT", Short(1), onOff, Source::Drawing);
+  add(L"LTSCALE", Real(1.0), Positive(), Source::Drawing);
+  add(L"LIMMIN", Point(VXRT_POINT, 0, 0), {}, Source::Drawing);
+  add(L"LIMMAX", Point(VXRT_POINT, 420, 297), {}, Source::Drawing);
+  add(L"EXTMIN", Point(VXRT_3DPOINT, 1e20, 1e20, 1e20), {}, Source::Drawing, true);
+  add(L"EXTMAX", Point(VXRT_3DPOINT, -1e20, -1e20, -1e20), {}, Source::Drawing, true);
   // From the current document's file name.
-  add(L"DWGNAME", Text(L""), Source::DrawingName, true);
-  add(L"DWGPREFIX", Text(L""), Source::DrawingPrefix, true);
+  add(L"DWGNAME", Text(L""), {}, Source::DrawingName, true);
+  add(L"DWGPREFIX", Text(L""), {}, Source::DrawingPrefix, true);
   return t;
 }
 
@@ -146,11 +159,18 @@ std::optional<VarValue> Converted(const VarValue& wanted, short type) {
   return std::nullopt;
 }
 
+bool InRange(const VarValue& value, const Range& range) {
+  if (range.bounded && (value.type == VXRT_SHORT || value.type == VXRT_LONG))
+    return value.integer >= range.minimum && value.integer <= range.maximum;
+  if (range.positive && value.type == VXRT_REAL) return value.real > 0;
+  return true;
+}
+
 int Set(const wchar_t* name, const VarValue& wanted) {
   Variable* v = Find(name);
   if (!v || v->readOnly) return VXRT_ERROR;
   std::optional<VarValue> value = Converted(wanted, v->value.type);
-  if (!value) return VXRT_ERROR;
+  if (!value || !InRange(*value, v->range)) return VXRT_ERROR;
   if (v->source == Source::Drawing && vx::host::detail::WriteDrawingVariable(name, *value)) return VXRT_NORM;
   v->value = *value;
   return VXRT_NORM;
@@ -220,6 +240,28 @@ void ResetSystemVariables() { Table() = MakeDefaults(); }
 
 void SetVariableUnreadable(const wchar_t* name, bool unreadable) {
   if (Variable* v = Find(name)) v->unreadable = unreadable;
+}
+
+bool IsVariableReadOnly(const wchar_t* name) {
+  const Variable* v = Find(name);
+  return v && v->readOnly;
+}
+
+std::wstring VariableRequirement(const wchar_t* name) {
+  const Variable* v = Find(name);
+  if (!v) return {};
+  if (v->range.bounded)
+    return L"Requires an integer between " + std::to_wstring(v->range.minimum) + L" and " +
+           std::to_wstring(v->range.maximum) + L".";
+  if (v->range.positive) return L"Requires a value greater than 0.";
+  switch (v->value.type) {
+    case VXRT_SHORT: return L"Requires an integer between -32768 and 32767.";
+    case VXRT_LONG: return L"Requires an integer value.";
+    case VXRT_REAL: return L"Requires numeric value.";
+    case VXRT_POINT:
+    case VXRT_3DPOINT: return L"Requires a point.";
+    default: return {};
+  }
 }
 
 int GetVarInt(const wchar_t* name, int& value) {

@@ -2,10 +2,16 @@
 
 #include "base/Utf.h"
 #include "win32/controls/button.h"
+#include "win32/controls/combobox.h"
+#include "win32/dc.h"
+#include "win32/raster.h"
+#include "win32/windows.h"
 
 namespace vx::user {
 
 namespace {
+
+constexpr const wchar_t* kSeparatorShown = L"────────";
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
@@ -15,13 +21,46 @@ bool IsSelected(const ControlState& state, int index) {
   return false;
 }
 
+// Whether the owner of an owner-drawn combo draws the item as a line and no
+// text: a separator, which a person sees as a line, whatever its text.
+bool DrawnAsSeparator(HWND combo, int item) {
+  HWND owner = GetParent(combo);
+  if (!owner) return false;
+  HDC dc = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+  if (!dc) return false;
+  DRAWITEMSTRUCT dis{};
+  dis.CtlType = ODT_COMBOBOX;
+  dis.CtlID = static_cast<UINT>(GetDlgCtrlID(combo));
+  dis.itemID = static_cast<UINT>(item);
+  dis.itemAction = ODA_DRAWENTIRE;
+  dis.hwndItem = combo;
+  dis.hDC = dc;
+  dis.rcItem = RECT{0, 0, 200, 16};
+  dis.itemData = static_cast<ULONG_PTR>(SendMessageW(combo, CB_GETITEMDATA, static_cast<WPARAM>(item), 0));
+  SendMessageW(owner, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+  bool text = false;
+  bool line = false;
+  for (const vx::win32::DcRecord& record : vx::win32::DcRecords(dc)) {
+    text = text || record.call == "DrawTextW" || record.call == "TextOutW" || record.call == "ExtTextOutW";
+    line = line || record.call == "LineTo" || record.call == "Polyline" || record.call == "PolylineTo";
+  }
+  DeleteDC(dc);
+  return line && !text;
+}
+
+bool OwnerDrawnCombo(const ControlState& state) {
+  return state.kind == ControlKind::Combo && state.window &&
+         (GetWindowLongPtrW(state.window, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+}
+
 std::wstring Items(const ControlState& state) {
+  const bool ownerDrawn = OwnerDrawnCombo(state);
   std::wstring text = L"{";
   for (size_t i = 0; i < state.items.size(); ++i) {
     if (i) text += L" | ";
     if (i < state.itemChecks.size()) text += state.itemChecks[i] ? L"[x] " : L"[ ] ";
     if (IsSelected(state, static_cast<int>(i))) text += L"*";
-    text += state.items[i];
+    text += ownerDrawn && DrawnAsSeparator(state.window, static_cast<int>(i)) ? kSeparatorShown : state.items[i];
   }
   return text + L"}";
 }

@@ -278,7 +278,17 @@ RobotResult DialogRobot::endButton(int id, int key, const wchar_t* name) {
   return Settled(vx::win32::ClickButton(button), std::wstring(L"the ") + name + L" button cannot be reached");
 }
 
-RobotResult DialogRobot::ok() { return endButton(IDOK, VK_RETURN, L"OK"); }
+// The OK button is IDOK, or else the dialog's default button: Enter would
+// press whichever push button has the focus, and a person who says OK means
+// the OK button.
+RobotResult DialogRobot::ok() {
+  int id = IDOK;
+  if (!FindControl(window, IDOK)) {
+    const LRESULT defaultId = SendMessageW(window, DM_GETDEFID, 0, 0);
+    if (HIWORD(defaultId) == DC_HASDEFID) id = LOWORD(defaultId);
+  }
+  return endButton(id, VK_RETURN, L"OK");
+}
 RobotResult DialogRobot::cancel() { return endButton(IDCANCEL, VK_ESCAPE, L"Cancel"); }
 
 RobotResult DialogRobot::close() {

@@ -16,6 +16,7 @@ struct Context {
   DialogRobot& robot;
   const DialogQuestion& question;
   const TerminalDialog::Print& print;
+  const TerminalDialog::Report& written;
   int id = 0;
   std::wstring argument;
 };
@@ -59,9 +60,17 @@ const Command kCommands[] = {
      }},
     {L"snapshot", L"<file.png>", false, true,
      [](Context& c) {
-       RobotResult written = SnapshotWindow(c.robot.dialog(), c.argument);
-       if (written) c.print(L"snapshot written: " + c.argument + L"\n");
-       return written;
+       RobotResult done = SnapshotWindow(c.robot.dialog(), c.argument);
+       if (done) {
+         c.print(L"snapshot written: " + c.argument + L"\n");
+         if (c.written) c.written(c.argument);
+       }
+       return done;
+     }},
+    {L"<esc>", L"", false, false,
+     [](Context& c) {
+       c.print(L"*Cancel*\n");
+       return c.robot.cancel();
      }},
 };
 
@@ -82,9 +91,11 @@ std::wstring TrimmedRight(std::wstring text) {
   return text;
 }
 
+// Esc is a key, not a word to offer.
 std::wstring ActionList() {
   std::wstring list;
-  for (const Command& command : kCommands) list += (list.empty() ? L"" : L" ") + std::wstring(command.verb);
+  for (const Command& command : kCommands)
+    if (command.verb[0] != L'<') list += (list.empty() ? L"" : L" ") + std::wstring(command.verb);
   return list;
 }
 
@@ -101,13 +112,14 @@ bool TerminalDialog::perform(const DialogQuestion& question, const std::wstring&
     if (verb == candidate.verb) command = &candidate;
   auto refuse = [this](const std::wstring& why) {
     print(L"! " + why + L"\n");
+    if (refused) refused(why);
     return false;
   };
   if (!command) return refuse(L"unknown action \"" + verb + L"\"; the actions are: " + ActionList());
   const std::wstring usage = L"usage: " + std::wstring(command->verb) + (*command->usage ? L" " : L"") + command->usage;
 
   DialogRobot robot(question.window);
-  Context context{robot, question, print, 0, {}};
+  Context context{robot, question, print, written, 0, {}};
   if (command->takesId) {
     const std::wstring id = NextWord(line, at);
     if (id.empty()) return refuse(usage);
@@ -133,8 +145,7 @@ int TerminalDialog::run(const DialogQuestion& question) {
   print(L"Actions: " + ActionList() + L"\n");
   INT_PTR result = IDCANCEL;
   while (!robot.closed(&result)) {
-    print(L"[" + question.caption + L"] action: ");
-    const std::optional<std::wstring> line = read();
+    const std::optional<std::wstring> line = read(L"[" + question.caption + L"] action: ");
     if (!line) {
       // Nobody is there any more: cancel, as Esc would.
       robot.cancel();

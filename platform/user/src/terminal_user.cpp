@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "base/CaseFold.h"
 #include "base/Utf.h"
 #include "user/message_box_flags.h"
 #include "user/terminal_dialog.h"
@@ -15,6 +14,7 @@ namespace vx::user {
 namespace {
 
 const std::wstring kEscape = L"<esc>";
+const std::wstring kAnswerAButton = L"Answer one of the buttons.";
 
 std::wstring Trimmed(const std::wstring& text) {
   size_t first = 0;
@@ -22,12 +22,6 @@ std::wstring Trimmed(const std::wstring& text) {
   while (first < last && std::iswspace(text[first])) ++first;
   while (last > first && std::iswspace(text[last - 1])) --last;
   return text.substr(first, last - first);
-}
-
-bool IsEscape(const std::wstring& line) {
-  std::wstring word = Trimmed(line);
-  word = vx::ToLowerString(word);
-  return word == kEscape;
 }
 
 std::wstring ButtonList(const std::vector<int>& ids) {
@@ -42,27 +36,36 @@ std::wstring ButtonList(const std::vector<int>& ids) {
 
 }  // namespace
 
-TerminalUser::TerminalUser(std::istream& in, std::ostream& out, bool echo) : in(in), out(out), echo(echo) {}
+TerminalUser::TerminalUser(std::istream& in, std::ostream& out, bool echo, bool terminal)
+    : input(in, terminal), out(out), echo(echo) {}
 
-std::optional<std::wstring> TerminalUser::readLine() {
-  std::string line;
-  if (!std::getline(in, line)) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  std::wstring text = vx::Utf8ToWide(line);
-  if (echo) print(text + L"\n");
-  return text;
+std::optional<InputLine> TerminalUser::readLine() {
+  std::optional<InputLine> line = input.next();
+  if (!line) return line;
+  // The terminal echoed the Esc key without a line end.
+  if (echo) print((line->escape ? kEscape : line->text) + L"\n");
+  else if (line->escapeKey) print(L"\n");
+  return line;
 }
 
 void TerminalUser::print(const std::wstring& text) {
+  if (text.empty()) return;
   out << vx::WideToUtf8(text);
   out.flush();
+  atLineStart = text.back() == L'\n';
 }
+
+void TerminalUser::freshLine() {
+  if (!atLineStart) print(L"\n");
+}
+
+void TerminalUser::noteFailure(const std::wstring& message) { noted.push_back({input.lineNumber(), message}); }
 
 std::optional<std::wstring> TerminalUser::answerPrompt(const PromptQuestion& question) {
   print(question.prompt);
   auto line = readLine();
-  if (!line || IsEscape(*line)) return std::nullopt;
-  return line;
+  if (!line || line->escape) return std::nullopt;
+  return line->text;
 }
 
 int TerminalUser::answerMessageBox(const MessageBoxQuestion& question) {
@@ -72,14 +75,15 @@ int TerminalUser::answerMessageBox(const MessageBoxQuestion& question) {
     print(L"(" + ButtonList(buttons) + L"): ");
     auto line = readLine();
     if (!line) return MessageBoxCancelAnswer(question.flags);
-    if (IsEscape(*line)) {
+    if (line->escape) {
       if (int escape = MessageBoxEscapeAnswer(question.flags)) return escape;
     } else {
-      int id = ButtonFromWord(Trimmed(*line));
+      int id = ButtonFromWord(Trimmed(line->text));
       for (int offered : buttons)
         if (offered == id) return id;
     }
-    print(L"Answer one of the buttons.\n");
+    print(kAnswerAButton + L"\n");
+    noteFailure(kAnswerAButton);
   }
 }
 
@@ -98,8 +102,8 @@ TaskDialogAnswer TerminalUser::answerTaskDialog(const TaskDialogQuestion& questi
     print(L"(" + ButtonList(buttons) + L"): ");
     auto line = readLine();
     if (!line) return TaskDialogCancelAnswer(question);
-    if (IsEscape(*line) && question.cancellable) return {IDCANCEL, question.verificationChecked};
-    std::wstring answer = Trimmed(*line);
+    if (line->escape && question.cancellable) return {IDCANCEL, question.verificationChecked};
+    std::wstring answer = Trimmed(line->text);
     bool checked = question.verificationChecked;
     const std::wstring kChecked = L" checked";
     if (answer.size() > kChecked.size() && answer.compare(answer.size() - kChecked.size(), kChecked.size(), kChecked) == 0) {
@@ -115,7 +119,8 @@ TaskDialogAnswer TerminalUser::answerTaskDialog(const TaskDialogQuestion& questi
       for (int offered : buttons)
         if (offered == id) return {id, checked};
     }
-    print(L"Answer one of the buttons.\n");
+    print(kAnswerAButton + L"\n");
+    noteFailure(kAnswerAButton);
   }
 }
 
@@ -125,8 +130,8 @@ FileDialogAnswer TerminalUser::answerFileDialog(const FileDialogQuestion& questi
   print(L"File" + (question.initialName.empty() ? std::wstring() : L" <" + question.initialName + L">") + L": ");
   auto line = readLine();
   FileDialogAnswer answer;
-  if (!line || IsEscape(*line)) return answer;
-  std::wstring path = Trimmed(*line);
+  if (!line || line->escape) return answer;
+  std::wstring path = Trimmed(line->text);
   if (path.empty()) path = question.initialName;
   if (path.empty()) return answer;
   if (path.find(L'/') == std::wstring::npos && !question.initialFolder.empty()) {
@@ -141,15 +146,27 @@ FileDialogAnswer TerminalUser::answerFileDialog(const FileDialogQuestion& questi
 
 int TerminalUser::runDialog(const DialogQuestion& question) {
   if (question.window) {
-    TerminalDialog dialog([this] { return readLine(); }, [this](const std::wstring& text) { print(text); });
+    TerminalDialog dialog(
+        [this](const std::wstring& prompt) -> std::optional<std::wstring> {
+          freshLine();
+          print(prompt);
+          auto line = readLine();
+          if (!line) return std::nullopt;
+          return line->escape ? kEscape : line->text;
+        },
+        [this](const std::wstring& text) { print(text); }, [this](const std::wstring& why) { noteFailure(why); },
+        [this](const std::wstring& path) {
+          if (fileWritten) fileWritten(path);
+        });
     return dialog.run(question);
   }
   print(L"\n[" + question.caption + L"] (ok/cancel): ");
   for (;;) {
     auto line = readLine();
-    if (!line || IsEscape(*line)) return IDCANCEL;
-    int id = ButtonFromWord(Trimmed(*line));
+    if (!line || line->escape) return IDCANCEL;
+    int id = ButtonFromWord(Trimmed(line->text));
     if (id == IDOK || id == IDCANCEL) return id;
+    noteFailure(L"Answer ok or cancel.");
     print(L"(ok/cancel): ");
   }
 }

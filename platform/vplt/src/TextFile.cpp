@@ -41,10 +41,44 @@ AtomicFile::AtomicFile(const OdString& target) : m_target(target) {
 
 AtomicFile::~AtomicFile() { discard(); }
 
+namespace {
+
+bool IsBlank(const OdString& text) {
+  for (int i = 0; i < text.getLength(); ++i)
+    if (text[i] != L' ' && text[i] != L'\t') return false;
+  return true;
+}
+
+}  // namespace
+
 bool AtomicFile::open() {
   if (m_targetPath.empty()) {
     m_error = L"No output file name was given.";
     return false;
+  }
+  const OdString name = fileNameOf(m_target);
+  if (name.isEmpty()) {
+    m_error.format(L"Cannot write \"%s\": it names a folder, not a file.", m_target.c_str());
+    return false;
+  }
+  if (IsBlank(name)) {
+    m_error.format(L"Cannot write \"%s\": the file name is blank.", m_target.c_str());
+    return false;
+  }
+  // A file replaced keeps its permissions; a read-only one is not replaced.
+  mode_t mode = 0644;
+  struct stat existing {};
+  if (::stat(m_targetPath.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) {
+      m_error.format(L"Cannot write \"%s\": it is a folder.", m_target.c_str());
+      return false;
+    }
+    // No write bit is read-only even for a user the system would let write.
+    if ((existing.st_mode & 0222) == 0 || ::access(m_targetPath.c_str(), W_OK) != 0) {
+      m_error.format(L"Cannot replace \"%s\": the file is read-only.", m_target.c_str());
+      return false;
+    }
+    mode = existing.st_mode & 07777;
   }
   std::string pattern = m_targetPath + ".partXXXXXX";
   std::string buffer = pattern;
@@ -53,8 +87,9 @@ bool AtomicFile::open() {
     m_error.format(L"Cannot write \"%s\": %hs.", m_target.c_str(), std::strerror(errno));
     return false;
   }
-  // mkstemp creates the file private to the user; plot files are ordinary files.
-  fchmod(fd, 0644);
+  // mkstemp creates the file private to the user; plot files are ordinary
+  // files, or keep the mode of the file they replace.
+  fchmod(fd, mode);
   m_file = fdopen(fd, "wb");
   if (!m_file) {
     ::close(fd);

@@ -22,7 +22,8 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   // False with error() when the temporary file cannot be created (a missing
-  // or unwritable folder).
+  // or unwritable folder), for a target that names no file (empty, blanks, a
+  // folder) and for a read-only file. A file replaced keeps its permissions.
   bool open();
   bool write(const void* data, size_t size);
   bool write(const std::string& text) { return write(text.data(), text.size()); }

@@ -1,8 +1,8 @@
 // Writing the registry's .reg text form: "Windows Registry Editor Version
-// 5.00", then a [ROOT\path] section per key with "name"=data lines. String
-// types other than plain REG_SZ travel as hex(N): UTF-16LE bytes, as the
-// format has it; a trailing partial character of such data cannot be written
-// and is dropped.
+// 5.00" (or "REGEDIT4"), then a [ROOT\path] section per key with
+// "name"=data lines. String types other than plain REG_SZ travel as hex(N):
+// UTF-16LE bytes in the 5.00 form, narrow bytes (UTF-8 here) in REGEDIT4; a
+// trailing partial character of such data cannot be written and is dropped.
 #include <cstring>
 #include <cwchar>
 
@@ -26,10 +26,15 @@ std::wstring Quote(std::wstring_view text) {
   return out;
 }
 
-// The in-memory characters of string data as UTF-16LE bytes.
-std::vector<BYTE> StringDataAsUtf16(const std::vector<BYTE>& data) {
+// The in-memory characters of string data as the form's bytes: UTF-16LE,
+// or UTF-8 in REGEDIT4.
+std::vector<BYTE> StringDataForFile(const std::vector<BYTE>& data, RegFileForm form) {
   std::wstring chars(data.size() / sizeof(wchar_t), L'\0');
   std::memcpy(chars.data(), data.data(), chars.size() * sizeof(wchar_t));
+  if (form == RegFileForm::Regedit4) {
+    const std::string narrow = WideToUtf8(chars);
+    return std::vector<BYTE>(narrow.begin(), narrow.end());
+  }
   const std::u16string units = WideToUtf16(chars);
   std::vector<BYTE> bytes;
   bytes.reserve(units.size() * 2);
@@ -57,7 +62,7 @@ std::wstring WrappedHex(std::wstring prefix, const std::vector<BYTE>& bytes) {
   return out;
 }
 
-std::wstring ValueLine(const RegValue& value) {
+std::wstring ValueLine(const RegValue& value, RegFileForm form) {
   std::wstring line = value.name.empty() ? L"@" : Quote(value.name);
   line += L'=';
   std::wstring text;
@@ -75,30 +80,31 @@ std::wstring ValueLine(const RegValue& value) {
     std::swprintf(prefix, 24, L"hex:");
   else
     std::swprintf(prefix, 24, L"hex(%x):", static_cast<unsigned>(value.type));
-  const std::vector<BYTE> bytes = IsStringType(value.type) ? StringDataAsUtf16(value.data) : value.data;
+  const std::vector<BYTE> bytes = IsStringType(value.type) ? StringDataForFile(value.data, form) : value.data;
   return WrappedHex(line + prefix, bytes);
 }
 
-void WriteKey(const RegKey& key, std::wstring& out) {
+void WriteKey(const RegKey& key, RegFileForm form, std::wstring& out) {
   if (key.parent || !key.values.empty()) {
     out += L"[" + key.Path() + L"]\r\n";
-    for (const RegValue& value : key.values) out += ValueLine(value) + L"\r\n";
+    for (const RegValue& value : key.values) out += ValueLine(value, form) + L"\r\n";
     out += L"\r\n";
   }
-  for (const auto& [folded, child] : key.children) WriteKey(*child, out);
+  for (const auto& [folded, child] : key.children) WriteKey(*child, form, out);
 }
 
 }  // namespace
 
-std::wstring SaveRegistryText() {
-  std::wstring out = std::wstring(kRegFileHeader) + L"\r\n\r\n";
+std::wstring SaveRegistryText(RegFileForm form) {
+  std::wstring out = std::wstring(form == RegFileForm::Regedit4 ? L"REGEDIT4" : kRegFileHeader) + L"\r\n\r\n";
   std::lock_guard lock(RegistryLock());
-  for (const RootKey& root : Roots()) WriteKey(*root.key, out);
+  for (const RootKey& root : Roots()) WriteKey(*root.key, form, out);
   return out;
 }
 
-bool SaveRegistryFile(const std::wstring& path) {
-  return WriteFileBytes(ToSystemPath(path), EncodeText(SaveRegistryText(), TextEncoding::Utf16Le));
+bool SaveRegistryFile(const std::wstring& path, RegFileForm form) {
+  const TextEncoding encoding = form == RegFileForm::Regedit4 ? TextEncoding::Utf8 : TextEncoding::Utf16Le;
+  return WriteFileBytes(ToSystemPath(path), EncodeText(SaveRegistryText(form), encoding));
 }
 
 }  // namespace vx::win32

@@ -16,7 +16,8 @@
 //
 // An answer that fits nothing prints the host's refusal and asks again, unless
 // VXRSG_OTHER lets it through as typed. Enter gives VXRT_NONE (or asks again
-// under VXRSG_NONULL); Esc gives VXRT_CANCEL.
+// under VXRSG_NONULL); Esc prints "*Cancel*" and gives VXRT_CANCEL. A refused
+// answer is also reported to the user (User::answerRefused).
 #include <cstddef>
 
 #include "host/result_codes.h"
@@ -60,6 +61,8 @@ namespace vx::host {
 
 // Clears the pending flags and keywords and the counters below.
 void ResetCommandLine();
+// "*Cancel*" on a line of its own: what the command line prints on Esc.
+void PrintCancel();
 int TextScreenCount();      // vxedTextScr calls
 int TerminalScriptCount();  // vxedTerminalLsp calls
 

@@ -40,6 +40,12 @@ void ResetSystemVariables();
 // readable again or the variables are reset; writes still work.
 void SetVariableUnreadable(const wchar_t* name, bool unreadable);
 
+bool IsVariableReadOnly(const wchar_t* name);
+// What a set of the variable requires, as the host's command line refuses a
+// value ("Requires an integer between 0 and 1."); empty for an unknown name
+// or a variable that takes any value of its type.
+std::wstring VariableRequirement(const wchar_t* name);
+
 // Typed access for host code (the plot services); the same rules as above.
 int GetVarInt(const wchar_t* name, int& value);  // short or int variables
 int GetVarReal(const wchar_t* name, double& value);

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "base/Quoted.h"
 #include "dxf/DxfValue.h"
 #include "sdk/OdResult.h"
 
 namespace vx::sdk {
 
 void DxfIn::bad(const wchar_t* kind) const {
-  std::string text(m_value.substr(0, 40));
-  throw OdError(eDwgObjectImproperlyRead, OdString().format(L"line %d: group %d: \"%s\" is not %s", m_context->line(),
-                                                            m_code, OdString(text.c_str()).c_str(), kind));
+  throw OdError(eDwgObjectImproperlyRead, OdString().format(L"line %d: group %d: %s is not %s", m_context->line(),
+                                                            m_code, vx::QuotedText(m_value).c_str(), kind));
 }
 
 double DxfIn::real() const {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <unordered_map>
 
+#include "base/Quoted.h"
 #include "base/Utf.h"
 #include "db/DbAccess.h"
 #include "db/GenericObjects.h"
@@ -22,6 +23,8 @@ namespace {
 
 
 OdString wide(std::string_view ascii) { return OdString(std::string(ascii).c_str()); }
+// The file's bytes in a message: quoted, escaped and cut short.
+OdString quoted(std::string_view bytes) { return OdString(vx::QuotedText(bytes).c_str()); }
 
 class Reader : public DxfReadContext {
  public:
@@ -111,7 +114,7 @@ void Reader::read() {
   if (text.substr(0, 32).find(" Binary DXF\r\n\x1a") != std::string::npos)
     throw OdError(eInvalidFileVersion, L"binary DXF is not read, only ASCII DXF");
   if (text.size() >= 6 && text[0] == 'A' && text[1] == 'C' && text[2] >= '0' && text[2] <= '9')
-    throw OdError(eInvalidFileVersion, wide(text.substr(0, 6)) + L" is a binary DWG file; only DXF is read");
+    throw OdError(eInvalidFileVersion, quoted(text.substr(0, 6)) + L" is a binary DWG file; only DXF is read");
   size_t newline = text.find('\n');
   if (newline != std::string::npos && newline > 0 && text[newline - 1] == '\r') m_db.eol = "\r\n";
 
@@ -125,7 +128,7 @@ void Reader::read() {
     }
     if (m_g.code != 0) fail(eBadDxfSequence, OdString().format(L"group %d outside a section", m_g.code));
     if (m_g.value == "EOF") break;
-    if (m_g.value != "SECTION") fail(eBadDxfSequence, wide(m_g.value) + L" outside a section");
+    if (m_g.value != "SECTION") fail(eBadDxfSequence, quoted(m_g.value) + L" outside a section");
     std::uint32_t begin = m_g.begin;
     require();
     if (m_g.code != 2) fail(eBadDxfSequence, L"a section without a name");
@@ -177,7 +180,7 @@ void Reader::skipSection() {
 void Reader::noteVersion(std::string_view value) {
   int number = 0;
   if (value.size() >= 6 && value.substr(0, 2) == "AC") std::from_chars(value.data() + 2, value.data() + value.size(), number);
-  if (number < 1015) throw OdError(eInvalidFileVersion, wide(value) + L": only R2000 (AC1015) and later are read");
+  if (number < 1015) throw OdError(eInvalidFileVersion, quoted(value) + L": only R2000 (AC1015) and later are read");
   m_db.version = number;
   m_db.utf8 = number >= 1021;
   m_sawVersion = true;
@@ -187,7 +190,7 @@ void Reader::readHeader(Section& s) {
   HeaderVar* current = nullptr;
   bool first = true;
   while (!at("ENDSEC")) {
-    if (m_g.code == 0) fail(eBadDxfSequence, wide(m_g.value) + L" in the HEADER section");
+    if (m_g.code == 0) fail(eBadDxfSequence, quoted(m_g.value) + L" in the HEADER section");
     if (m_g.code == 9) {
       if (current) current->end = m_g.begin;
       if (first) s.bodyBegin = m_g.begin;
@@ -252,7 +255,7 @@ void Reader::readTables(Section& s) {
   while (m_g.code != 0) require();
   firstItem(s);
   while (!at("ENDSEC")) {
-    if (!at("TABLE")) fail(eBadDxfSequence, wide(m_g.value) + L" where a TABLE should start");
+    if (!at("TABLE")) fail(eBadDxfSequence, quoted(m_g.value) + L" where a TABLE should start");
     OdDbSymbolTable* t = DbAccess::newTable().detach();
     OdDbStub* tableStub = readObject(t, nullptr, t);
     m_db.tables.push_back(tableStub);
@@ -276,7 +279,7 @@ void Reader::readBlocks(Section& s) {
   while (m_g.code != 0) require();
   firstItem(s);
   while (!at("ENDSEC")) {
-    if (!at("BLOCK")) fail(eBadDxfSequence, wide(m_g.value) + L" where a BLOCK should start");
+    if (!at("BLOCK")) fail(eBadDxfSequence, quoted(m_g.value) + L" where a BLOCK should start");
     auto* begin = new BlockBegin;
     OdDbStub* beginStub = readObject(begin, nullptr);
     auto* record = objectAs<OdDbBlockTableRecord>(DbAccess::owner(begin));

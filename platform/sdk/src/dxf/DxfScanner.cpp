@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Quoted.h"
 #include "sdk/OdResult.h"
 
 namespace vx::sdk {
@@ -38,8 +39,8 @@ bool DxfScanner::next(DxfGroup& group) {
   if (negative) code = -code;
   if (!number || p != end || code < -5 || code > 1071) {
     throw OdError(eInvalidDxfCode,
-                  OdString().format(L"line %d: \"%s\" is not a group code", m_line - 1,
-                                    OdString(std::string(codeLine.substr(0, 40)).c_str()).c_str()));
+                  OdString().format(L"line %d: %s is not a group code", m_line - 1,
+                                    vx::QuotedText(codeLine).c_str()));
   }
   if (!readLine(group.value)) {
     throw OdError(eBadDxfSequence, OdString().format(L"line %d: group %d has no value", m_line - 1, code));

@@ -15,7 +15,9 @@
 //
 // Values: edits, combos, statics and positions in quotes; check boxes [x],
 // [ ], [-]; radio buttons (o), ( ); items in braces with the selected ones
-// marked '*' and list-view check boxes as [x] / [ ]. "(read-only)",
+// marked '*' and list-view check boxes as [x] / [ ]; an owner-drawn combo's
+// item that its owner draws as a line alone (a separator) shows as
+// "────────". "(read-only)",
 // "(disabled)" and "(hidden)" follow.
 #include <string>
 

@@ -30,7 +30,9 @@
 //             (LVN_BEGINLABELEDIT, LVN_ENDLABELEDIT)
 //   tab       a click on a tab: TCN_SELCHANGING, TCN_SELCHANGE
 //   next/back/finish  a click on the wizard's button
-//   ok/cancel a click on the IDOK / IDCANCEL button; without one, Enter / Esc
+//   ok/cancel a click on the IDOK / IDCANCEL button; without an IDOK button
+//             a click on the dialog's default button (DM_GETDEFID); without
+//             either, Enter / Esc
 //   close     the close box (WM_SYSCOMMAND SC_CLOSE: WM_CLOSE, IDCANCEL)
 #include <string>
 #include <vector>

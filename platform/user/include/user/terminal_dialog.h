@@ -16,6 +16,8 @@
 //   ok / cancel / close              OK, Cancel, the close box
 //   show                             print the dialog again
 //   snapshot <file.png>              write a picture of the dialog
+//   <esc>                            Esc: "*Cancel*", and the dialog is
+//                                    cancelled as its Cancel would
 //
 // Item texts are matched whole, without regard to case; digits that name no
 // item are a 0-based index. A line the robot cannot carry out prints "! "
@@ -31,10 +33,15 @@ namespace vx::user {
 
 class TerminalDialog {
  public:
-  using ReadLine = std::function<std::optional<std::wstring>()>;
+  // The next action line after the prompt is shown ("<esc>" for Esc).
+  using ReadLine = std::function<std::optional<std::wstring>(const std::wstring& prompt)>;
   using Print = std::function<void(const std::wstring&)>;
+  // Told of each refused line (after its "! " line) and of each file
+  // written (snapshots).
+  using Report = std::function<void(const std::wstring&)>;
 
-  TerminalDialog(ReadLine read, Print print) : read(std::move(read)), print(std::move(print)) {}
+  TerminalDialog(ReadLine read, Print print, Report refused = {}, Report written = {})
+      : read(std::move(read)), print(std::move(print)), refused(std::move(refused)), written(std::move(written)) {}
 
   // Until the dialog closes; returns its end code.
   int run(const DialogQuestion& question);
@@ -45,6 +52,8 @@ class TerminalDialog {
  private:
   ReadLine read;
   Print print;
+  Report refused;
+  Report written;
 };
 
 }  // namespace vx::user

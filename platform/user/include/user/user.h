@@ -24,6 +24,9 @@ class User {
   // (IDOK, IDCANCEL, ...). A dialog still open when this returns is ended
   // with the value returned.
   virtual int runDialog(const DialogQuestion& question) = 0;
+  // The host refused the last answer (its message is printed already) and
+  // asks again.
+  virtual void answerRefused(const std::wstring& why) { (void)why; }
 };
 
 // The user the host asks. Without one set, nobody is there: every question is

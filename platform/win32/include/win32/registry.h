@@ -84,15 +84,18 @@ namespace vx::win32 {
 // Empties every root key and invalidates every open handle.
 void ResetRegistry();
 
-// The .reg text form ("Windows Registry Editor Version 5.00"). Loading merges
-// into the tree, as an import does; a damaged file gives false and changes
-// nothing. Files are read as UTF-16LE with BOM or UTF-8; saving writes
-// UTF-16LE with BOM, as the registry editor does.
+// The .reg text forms the registry editor exports. Loading merges into the
+// tree, as an import does; a damaged file gives false and changes nothing.
+// Files are read as UTF-16LE with BOM or UTF-8, in either form.
+enum class RegFileForm {
+  Unicode,   // "Windows Registry Editor Version 5.00", UTF-16LE with BOM
+  Regedit4,  // "REGEDIT4" in this machine's narrow encoding, UTF-8
+};
 bool LoadRegistryFile(const std::wstring& path);
-bool SaveRegistryFile(const std::wstring& path);
+bool SaveRegistryFile(const std::wstring& path, RegFileForm form = RegFileForm::Unicode);
 // The same over text in memory.
 bool LoadRegistryText(const std::wstring& text);
-std::wstring SaveRegistryText();
+std::wstring SaveRegistryText(RegFileForm form = RegFileForm::Unicode);
 
 // Every key under the roots (or under root\subKey) with its values, types and
 // exact data, one per line, in a stable order: tests compare trees with it.
