@@ -23,6 +23,10 @@ class ForwardingPlotHost : public MivoPlotHost {
   OdResult plotPlotLayout(const PlotLayoutEx& record, int copies, bool toFile, const OdString& fileName) override;
   OdResult reloadPlotterConfig(const OdString& path) override;
 
+ protected:
+  // The host's own object, which the calls go on to (null before Install).
+  MivoPlotHost* forwarded() const { return m_host.get(); }
+
  private:
   OdSmartPtr<MivoPlotHost> m_host;
 };

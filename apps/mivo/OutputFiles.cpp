@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CollectedPlot.h"
 #include "base/Quoted.h"
 #include "frame/PlotLayout.h"
 #include "host/vxut.h"
@@ -35,7 +36,11 @@ OdResult OutputFiles::runPlotJob(VxPlPlotEngine* engine) {
 }
 
 OdResult OutputFiles::plotPlotLayout(const PlotLayoutEx& record, int copies, bool toFile, const OdString& fileName) {
-  const OdResult result = ForwardingPlotHost::plotPlotLayout(record, copies, toFile, fileName);
-  Plotted(result, toFile ? fileName.c_str() : L"");
+  if (!forwarded()) return eNullObjectPointer;
+  OdString written;
+  // PlotRecordWithEngine says what it wrote; only a failure is told here.
+  const OdResult result = PlotRecordWithEngine(*forwarded(), record, copies, toFile, fileName, &written);
+  if (result == eOk) Add(written.c_str());
+  else Plotted(result, toFile ? fileName.c_str() : L"");
   return result;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The files a run writes: plot files, through the host's plot object, and
-// drawings the user saves. Stands in front of the host's plot object to see
-// the plots that reach it: each plot file written is named at once, and a
-// plot that failed is told to the failure hook.
+// drawings the user saves. Stands in front of the host's plot object: every
+// plot that reaches it is plotted with PlotRecordWithEngine, each file
+// written is named at once, and a plot that failed is told to the failure
+// hook.
 #include <functional>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "CollectedPlot.h"
 #include "CommandTable.h"
 #include "ExitStatus.h"
 #include "HostCommands.h"
@@ -46,8 +47,7 @@ void PlotLastSettings(MivoPlotHost& host) {
   if (!ui) return;
   PlotLayoutEx record;
   ui->GetLastPlotSettings(&record);
-  host.plotPlotLayout(record, record.copies ? static_cast<int>(record.copies) : 1, record.plotToFile,
-                      record.plotFileName);
+  PlotCollectedRecord(host, record);
 }
 
 // False when the command could not run; the reason is printed.

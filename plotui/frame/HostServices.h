@@ -14,6 +14,15 @@
 // the reference; none is taken for the caller.
 MivoPlotHost* FindPlotHost();
 
+// A service registered with "MivoPlotHost" under its type's kName (the
+// module's own services too), or null when the host or the service is
+// missing.
+template <class Service>
+Service* FindRegisteredService() {
+  MivoPlotHost* host = FindPlotHost();
+  return host ? dynamic_cast<Service*>(host->getService(Service::kName)) : nullptr;
+}
+
 // "ALL" fetches all six services from the host object again, each one that
 // the host lacks becoming null; one service's name fetches that one; any other
 // name changes nothing.

@@ -4,12 +4,17 @@
 #include "frame/ExportCommand.h"
 #include "frame/OpenFolderCommand.h"
 #include "host/result_codes.h"
+#include "plot/PlotDialogCommand.h"
 #include "plot/SubPlotCmd.h"
 
 namespace {
 
 // Results are the host's: the fixed 0 and 5100 of these commands are what
 // the host expects whatever happened.
+int PlotDialog(VxPlotUIServiceImp& service) { return RunPlotDialogCommand(service, false); }
+
+int PlotDialogSettingsOnly(VxPlotUIServiceImp& service) { return RunPlotDialogCommand(service, true); }
+
 int ConvertPlotStyles(VxPlotUIServiceImp&) {
   const VxPlotConvertPStylesCmd command;
   RunConvertPlotStylesCommand();
@@ -38,7 +43,7 @@ int ExportCurrentLayout(VxPlotUIServiceImp&) {
 
 // Each command takes its place here as its subsystem joins the module.
 constexpr PlotUiCommand kCommands[kPlotUiCommandCount] = {
-    nullptr,              // 0  Plot dialog
+    PlotDialog,           // 0  Plot dialog
     nullptr,              // 1  Page Setup Manager
     nullptr,              // 2  plot stamp settings
     nullptr,              // 3  plot style selection
@@ -49,7 +54,7 @@ constexpr PlotUiCommand kCommands[kPlotUiCommandCount] = {
     nullptr,              // 8  Publish dialog
     nullptr,              // 9  automatic publish
     nullptr,              // 10 Add-Plotter wizard
-    nullptr,              // 11 Plot dialog, settings only
+    PlotDialogSettingsOnly,  // 11 Plot dialog, settings only
     nullptr,              // 12 Publish dialog on a sheet list
     nullptr,              // 13 command-line publish
     PlotFromCommandLine,  // 14 command-line plot

@@ -461,9 +461,7 @@ void CVxPlotPageSetupDlg::OnPreview() {
     m_plotLayout.plotStampOn = mark.LoadSettings(true, true) == 5100;
   }
   BeginEditorCommand();
-  MivoPlotHost* host = FindPlotHost();
-  auto* preview =
-      host ? dynamic_cast<MivoPlotPreviewService*>(host->getService(MivoPlotPreviewService::kName)) : nullptr;
+  auto* preview = FindRegisteredService<MivoPlotPreviewService>();
   if (!preview) {
     CompleteEditorCommand(true);
     return;
@@ -492,12 +490,7 @@ void CVxPlotPageSetupDlg::SetButtonBitmap(CButton& button, const CString& resour
 
 void CVxPlotPageSetupDlg::AddControlTooltips() {
   if (!m_toolTip.GetSafeHwnd()) return;
-  struct Tip {
-    int control;
-    uint32_t textId;
-    const wchar_t* text;
-  };
-  static const Tip kTips[] = {
+  static const pagesetup::ControlTip kTips[] = {
       {kDevice, 20737,
        L"Lists the available PC3 files or system printers from which you can select to plot the current layout or "
        L"sheet."},
@@ -586,7 +579,7 @@ void CVxPlotPageSetupDlg::AddControlTooltips() {
     m_toolTip.DelTool(window);
     m_toolTip.AddTool(window, text);
   };
-  for (const Tip& tip : kTips) {
+  for (const pagesetup::ControlTip& tip : kTips) {
     CString text;
     if (tip.control == kDeviceWhere) {
       text = GetItemText(kDeviceWhere);

@@ -120,6 +120,13 @@ constexpr DWORD_PTR kStyleNew = static_cast<DWORD_PTR>(-1);
 constexpr DWORD_PTR kStyleMissing = static_cast<DWORD_PTR>(-2);
 constexpr DWORD_PTR kStyleOpen = static_cast<DWORD_PTR>(-3);
 
+// A control's tooltip: the UI text id and its built-in default.
+struct ControlTip {
+  int control;
+  uint32_t textId;
+  const wchar_t* text;
+};
+
 // Results of the window pick.
 constexpr int kPickDone = 5100;
 constexpr int kPickTooSmall = -5001;

@@ -4,7 +4,7 @@
 
 #include "frame/FileProbe.h"
 #include "frame/HostServices.h"
-#include "frame/PlotFilePattern.h"
+#include "frame/PlotFileName.h"
 #include "host/command_line.h"
 #include "host/documents.h"
 #include "host/folders.h"

@@ -157,7 +157,7 @@ TEST_F(MivoHostTest, ListingsAndConfirmationsSayWhatWasDone) {
       "EXPORT\nPDF\n\nsheet.pdf\nSAVEAS\nsaved.dxf\nOPEN\nplan.dxf\nQUIT\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   for (const char* shown :
-       {"Active layout: Model\nLayouts:\n  Model\n  Layout1\n", "Layout1 is current.\n", "Wrote sheet.pdf.\n",
+       {"Active layout: Model\nLayouts:\n  Model\n  Layout1\n", "Layout1 is current.\n", "Plotted \"Layout1\" to sheet.pdf.\n",
         "Saved saved.dxf.\n", "Opened plan.dxf.\n",
         "Files written:\n  dialog.png\n  sheet.pdf\n  saved.dxf\n"}) {
     SCOPED_TRACE(shown);

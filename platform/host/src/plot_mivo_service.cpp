@@ -15,6 +15,7 @@
 #include "sdk/DbDictionary.h"
 #include "sdk/DbLayout.h"
 #include "sdk/DbViewTableRecord.h"
+#include "vplt/PlotUtility.h"
 
 namespace {
 
@@ -197,6 +198,22 @@ class MivoService : public VxPlotMivoService {
 
   bool isExpertPrompting() override { return Modes().expert; }
   bool isStringPromptNoSpaces() override { return Modes().noSpaces; }
+
+  OdResult getSpacePlotSettingsIds(OdDbDatabase* db, bool modelSpace, OdArray<OdDbObjectId>& ids) override {
+    return getPlotSettingsIds(db, modelSpace ? 0 : 1, ids);
+  }
+
+  OdResult addPlotSettings(OdDbPlotSettings* settings) override {
+    if (!settings) return eNullObjectPointer;
+    return PlotUtility::updatePLMinAndMax(settings) ? eOk : eInvalidInput;
+  }
+
+  OdResult preparePreview(PlotLayoutEx& record) override {
+    OdDbLayoutPtr layout = OdDbLayout::cast(record.layoutId.openObject().get());
+    if (layout.isNull()) return record.layoutId.isNull() ? eNullObjectId : eNotThatKindOfClass;
+    vx::host::detail::ReadLayoutFields(*layout, record);
+    return eOk;
+  }
 
  private:
   static void Read(const OdDbPlotSettings& settings, PlotLayout& record, bool validate) {

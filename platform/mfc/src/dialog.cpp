@@ -27,11 +27,19 @@ CDialog*& PendingDialog() {
   return pending;
 }
 
+// A dialog without a parent is owned as MFC owns it: by the last active
+// popup of the main window, that is the dialog the user is working in (the
+// active window here, where there may be no main window). Its owner is then
+// active again, with its focus back, when it ends.
 HWND OwnerFor(CWnd* parent) {
   HWND owner = parent ? parent->GetSafeHwnd() : nullptr;
   if (!owner) {
     CWnd* main = AfxGetMainWnd();
     owner = main ? main->GetSafeHwnd() : nullptr;
+    HWND active = ::GetActiveWindow();
+    if (active && ::IsWindowEnabled(active) && ::IsWindowVisible(active) &&
+        (!owner || ::GetAncestor(active, GA_ROOTOWNER) == owner || active == owner))
+      owner = active;
   }
   return owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
 }

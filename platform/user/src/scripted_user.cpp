@@ -160,6 +160,7 @@ FileDialogAnswer ScriptedUser::answerFileDialog(const FileDialogQuestion& questi
   Asked asked = Record(QuestionKind::FileDialog, question.caption, L"");
   asked.filters = question.filters;
   asked.initialName = question.initialName;
+  asked.initialFolder = question.initialFolder;
   asked.save = question.save;
   questions.push_back(asked);
   const Expectation* e = match(QuestionKind::FileDialog, question.caption, question.caption);

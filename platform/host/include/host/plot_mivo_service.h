@@ -82,6 +82,17 @@ class VxPlotMivoService : public OdRxObject {
   // Command-line prompting modes (vx::host::SetPromptingModes).
   virtual bool isExpertPrompting() = 0;
   virtual bool isStringPromptNoSpaces() = 0;
+
+  // The named page setups of one space (model or paper), appended in
+  // dictionary order; eNullObjectPointer without a drawing.
+  virtual OdResult getSpacePlotSettingsIds(OdDbDatabase* db, bool modelSpace, OdArray<OdDbObjectId>& ids) = 0;
+  // Takes settings just written with writePlotLayout into the drawing: a
+  // paper-space layout's limits follow its new paper. The settings must be
+  // open for write.
+  virtual OdResult addPlotSettings(OdDbPlotSettings* settings) = 0;
+  // Readies a record for a preview: the layout's limits and extents as the
+  // drawing holds them now.
+  virtual OdResult preparePreview(PlotLayoutEx& record) = 0;
 };
 
 namespace vx::host {

@@ -11,7 +11,8 @@ class MivoPlotPreviewService : public OdRxObject {
   static constexpr const wchar_t* kName = L"MivoPlotPreviewService";
 
   // Runs the preview of the record modally. With allowPlot non-zero the user
-  // may plot from the preview; the result says whether the user did (1) or
-  // just closed it (0), or is negative on failure.
+  // may plot from the preview. The result is the preview's exit code: 58116
+  // when the user chose Plot (the Plot command's 937 counts the same), 58112
+  // when it was closed; negative on failure.
   virtual int previewPlot(PlotLayoutEx& record, int allowPlot) = 0;
 };

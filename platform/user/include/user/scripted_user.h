@@ -36,6 +36,7 @@ class ScriptedUser : public User {
     std::vector<int> buttons;  // ids offered (message box, task dialog)
     std::vector<FileFilter> filters;
     std::wstring initialName;
+    std::wstring initialFolder;  // file dialog; empty: where it was left
     bool save = false;
     std::wstring keywords;
     int templateId = 0;     // dialog

@@ -78,6 +78,8 @@ class PC3File {
   // Kinds.
   bool isFilePort() const;
   bool isPlotToFile() const { return m_plotToFile; }
+  // The Plot dialog sets it from its plot-to-file box for the plot at hand.
+  void setPlotToFile(bool toFile) { m_plotToFile = toFile; }
   bool isHdiDriver() const;
   bool isSystemDriver() const { return false; }  // no system printers here
   bool isDefaultSystemDriver() const { return false; }
