@@ -14,11 +14,7 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
-}  // namespace
-
-void EchoPlotArea(const PlotLayoutEx& record) {
-  OdGePoint2d lowerLeft, upperRight;
-  if (!PlotUtility::GetPlotWindows(record, lowerLeft, upperRight)) return;
+void Echo(const PlotLayout& record, const OdGePoint2d& lowerLeft, const OdGePoint2d& upperRight) {
   const bool inches = record.plotPaperUnits == kPaperInches;
   double factor = record.plotdenominator != 0 ? record.plotnumerator / record.plotdenominator : 0.0;
   if (inches) factor *= kMillimetresPerInch;
@@ -37,4 +33,16 @@ void EchoPlotArea(const PlotLayoutEx& record) {
   vxutPrintf(subplot::Text(subplot::kPlotAreaEcho), width, height);
   vxutPrintf(L"\n");
   vxutPrintf(subplot::Text(subplot::kPlottingViewport), viewport);
+}
+
+}  // namespace
+
+void EchoPlotArea(const PlotLayout& record) {
+  OdGePoint2d lowerLeft, upperRight;
+  if (PlotUtility::GetPlotWindows(record, lowerLeft, upperRight)) Echo(record, lowerLeft, upperRight);
+}
+
+void EchoPlotArea(const PlotLayoutEx& record) {
+  OdGePoint2d lowerLeft, upperRight;
+  if (PlotUtility::GetPlotWindows(record, lowerLeft, upperRight)) Echo(record, lowerLeft, upperRight);
 }

@@ -36,6 +36,7 @@ TEST_F(MivoSubPlotTest, ALayoutOnLandscapeA4ToPdf) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_TRUE(std::filesystem::exists(pdf)) << run.output;
   EXPECT_EQ(run.output.find("Nothing was plotted."), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Plotted \"Layout1\" to " + pdf.string() + "."), std::string::npos) << run.output;
 
   // A portrait A4 page, the layout turned on it: its words run up the page.
   const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
@@ -61,6 +62,7 @@ TEST_F(MivoSubPlotTest, AWindowOfModelSpaceFittedToAPng) {
       "Center\nNo\n\nNo\nAs\n" +
       png.string() + "\nNo\nYes\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Plotted \"Model\" to " + png.string() + "."), std::string::npos) << run.output;
   const vx::test::PngInk ink = ReadInk(png);
   ASSERT_EQ(ink.width, 640) << run.output;
   ASSERT_EQ(ink.height, 480);
@@ -80,6 +82,7 @@ TEST_F(MivoSubPlotTest, ARefusalPlotsNothingAndSaysSo) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_FALSE(std::filesystem::exists(pdf));
   EXPECT_NE(run.output.find("Nothing was plotted."), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Plotted \""), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Files written:"), std::string::npos);
 }
 

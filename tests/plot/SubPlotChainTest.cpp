@@ -159,6 +159,8 @@ const PlotRun kRuns[] = {
        vx::host::GetVarInt(L"CVPORT", viewport);
        EXPECT_EQ(viewport, 2) << "the viewport is active again afterwards";
        EXPECT_FALSE(Contains(t.Transcript(), kNothing));
+       EXPECT_TRUE(Contains(t.Transcript(), L"\n有效打印区域:  ")) << "the plotted area echoed";
+       EXPECT_TRUE(Contains(t.Transcript(), L"\n正在打印视口 1。"));
      }},
     {"YesAtProceedGives5100",
      Steps{Ask(kFirst, L"n"), Ask(kLayout, L"plan a3"), Ask(kPageSetup, L""), Ask(kDevice, L""),
