@@ -73,6 +73,9 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
 };
+// clang 14 does not deduce an aggregate's arguments by itself.
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 bool WriteValue(CVxEdRegistry& key, const PlotLayout& record, const RememberedValue& value) {
   const LONG result = std::visit(

@@ -59,6 +59,14 @@ TEST_F(MivoExportTest, ExportsModelAndLayoutAndSwitchesThePlotStyleMode) {
   for (const auto& file : {pdf, png, saved}) EXPECT_NE(run.output.find(file.string(), listed), std::string::npos);
 }
 
+TEST_F(MivoExportTest, AScriptWithAByteOrderMarkRunsFromItsFirstLine) {
+  const auto saved = temp.path() / "marked.dxf";
+  const vx::test::MivoRun run = RunMivo(temp.path(), kSample, "\xEF\xBB\xBFSAVEAS\n" + saved.string() + "\nQUIT\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(saved)) << run.output;
+  EXPECT_EQ(run.output.find("Unknown command"), std::string::npos) << run.output;
+}
+
 TEST_F(MivoExportTest, NoAtTheConfirmationWritesNothing) {
   const auto pdf = temp.path() / "never.pdf";
   const vx::test::MivoRun run = RunMivo(temp.path(), kSample, "EXPORT\n\nNo\nQUIT\n");

@@ -156,6 +156,22 @@ TEST_F(ProfileIniTest, WritesKeepTheRestOfTheFile) {
   EXPECT_EQ(Get(L"General", L"b"), L"2");
 }
 
+TEST_F(ProfileIniTest, EveryCarriageReturnBeforeTheLineEndIsDropped) {
+  Write("[General]\r\r\nName=Plotter One\r\r\nBare\r\r\n");
+  EXPECT_EQ(Get(L"General", nullptr), std::wstring(L"Name\0Bare\0", 10));
+  const auto check = [&] {
+    EXPECT_EQ(Get(L"General", L"Name"), L"Plotter One");
+    wchar_t names[64];
+    const DWORD n = GetPrivateProfileSectionNamesW(names, 64, file.c_str());
+    EXPECT_EQ(std::wstring(names, n), std::wstring(L"General\0", 8));
+  };
+  check();
+  ASSERT_TRUE(WritePrivateProfileStringW(L"General", L"Added", L"new", file.c_str()));
+  vx::win32::ResetProfileCache();
+  check();
+  EXPECT_EQ(Read(), "[General]\r\nName=Plotter One\r\nBare\r\nAdded=new\r\n");
+}
+
 TEST_F(ProfileIniTest, NewFilesAreCreatedAsUtf8) {
   const std::wstring fresh = dir.wide("sub/fresh.ini");
   EXPECT_FALSE(WritePrivateProfileStringW(L"S", L"K", L"V", fresh.c_str())) << "the folder must exist";

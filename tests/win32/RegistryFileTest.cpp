@@ -180,4 +180,46 @@ TEST_F(RegistryFileTest, DamagedFilesChangeNothing) {
   EXPECT_EQ(vx::win32::DumpRegistry(), before);
 }
 
+TEST_F(RegistryFileTest, EmptyStringDataLoadsAndSavesAsEmpty) {
+  const std::wstring text =
+      L"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Vx]\r\n"
+      L"\"Expand\"=hex(2):\r\n\"Multi\"=hex(7):\r\n";
+  ASSERT_TRUE(vx::win32::LoadRegistryText(text));
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Vx", 0, KEY_READ, &key), ERROR_SUCCESS);
+  for (const auto& [name, expected] : {std::pair{L"Expand", REG_EXPAND_SZ}, std::pair{L"Multi", REG_MULTI_SZ}}) {
+    DWORD type = 0, size = 0;
+    EXPECT_EQ(RegQueryValueExW(key, name, nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, static_cast<DWORD>(expected));
+    EXPECT_EQ(size, 0u);
+  }
+  RegCloseKey(key);
+  const std::wstring saved = vx::win32::SaveRegistryText();
+  EXPECT_NE(saved.find(L"\"Expand\"=hex(2):\r\n"), std::wstring::npos);
+  vx::win32::ResetRegistry();
+  ASSERT_TRUE(vx::win32::LoadRegistryText(saved));
+  EXPECT_EQ(vx::win32::SaveRegistryText(), saved);
+}
+
+TEST_F(RegistryFileTest, ADeepKeyTreeLoadsSavesAndGoes) {
+  // A stack frame a level would not hold this many.
+  constexpr int kDepth = 100000;
+  std::wstring path = L"HKEY_CURRENT_USER\\Deep";
+  for (int i = 0; i < kDepth; ++i) path += L"\\k";
+  const std::wstring text =
+      L"Windows Registry Editor Version 5.00\r\n\r\n[" + path + L"]\r\n\"v\"=\"bottom\"\r\n";
+  ASSERT_TRUE(vx::win32::LoadRegistryText(text));
+  EXPECT_EQ(Text(HKEY_CURRENT_USER, path.substr(18).c_str(), L"v"), std::wstring(L"bottom\0", 7));
+  // The dump names the deepest key by its whole path.
+  const std::wstring dump = vx::win32::DumpRegistry(HKEY_CURRENT_USER, (path.substr(18, path.size() - 18 - 4)).c_str());
+  EXPECT_NE(dump.find(path + L"\n  \"v\" REG_SZ \"bottom\""), std::wstring::npos);
+  ASSERT_TRUE(vx::win32::LoadRegistryText(L"Windows Registry Editor Version 5.00\r\n\r\n[-HKEY_CURRENT_USER\\Deep]\r\n"));
+  EXPECT_EQ(Text(HKEY_CURRENT_USER, L"Deep", L"v"), L"<no key>");
+  // Whole-tree writes: a shallower tree keeps the saved text small.
+  std::wstring shallow = L"HKEY_CURRENT_USER\\Deep";
+  for (int i = 0; i < 3000; ++i) shallow += L"\\k";
+  ASSERT_TRUE(vx::win32::LoadRegistryText(L"Windows Registry Editor Version 5.00\r\n\r\n[" + shallow + L"]\r\n"));
+  EXPECT_NE(vx::win32::SaveRegistryText().find(L"[" + shallow + L"]\r\n"), std::wstring::npos);
+}
+
 }  // namespace

@@ -383,6 +383,53 @@ TEST(GdiRasterTest, BitmapsLoadFromModulesAndFilesAndFailCleanlyWithout) {
   FreeLibrary(module);
 }
 
+// A 2 x 1 one-bit .bmp file whose header counts `colorsUsed` colours and
+// whose table holds `entries` of them (the first white, the others red);
+// the pixels are indexes 0 and 1.
+std::string OneBitBmp(uint32_t colorsUsed, unsigned entries) {
+  auto u16 = [](std::string& b, unsigned v) { b.push_back(char(v & 0xFF)), b.push_back(char(v >> 8)); };
+  auto u32 = [&](std::string& b, unsigned v) { u16(b, v & 0xFFFF), u16(b, v >> 16); };
+  std::string b = "BM";
+  u32(b, 14 + 40 + 4 * entries + 4), u32(b, 0), u32(b, 14 + 40 + 4 * entries);
+  u32(b, 40), u32(b, 2), u32(b, 1), u16(b, 1), u16(b, 1), u32(b, 0), u32(b, 4), u32(b, 2835), u32(b, 2835);
+  u32(b, colorsUsed), u32(b, 0);
+  for (unsigned i = 0; i < entries; ++i) u32(b, i == 0 ? 0xFFFFFF : 0xFF0000);
+  u32(b, 0x40);  // the row: bit 7 index 0, bit 6 index 1
+  return b;
+}
+
+TEST(GdiRasterTest, ColourTablesAreCheckedAgainstTheDepthAndTheData) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    uint32_t colorsUsed;
+    unsigned entries;
+    bool loads;
+    COLORREF second;  // the pixel of index 1
+  };
+  const Case cases[] = {
+      {"full table", 2, 2, true, kRed},
+      {"one colour: index 1 is past the table", 1, 1, true, RGB(0, 0, 0)},
+      {"more colours than one bit indexes", 0xFFFFFFFF, 2, false, 0},
+      {"three colours for one bit", 3, 3, false, 0},
+      {"table longer than the file", 2, 1, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bmp = OneBitBmp(c.colorsUsed, c.entries);
+    if (c.entries < c.colorsUsed && c.colorsUsed == 2) bmp.resize(14 + 40 + 4);  // the table is cut short
+    {
+      std::ofstream(dir.path() / "one.bmp", std::ios::binary) << bmp;
+    }
+    HANDLE bitmap = LoadImageW(nullptr, dir.wide("one.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    EXPECT_EQ(bitmap != nullptr, c.loads);
+    if (!bitmap) continue;
+    EXPECT_EQ(vx::win32::BitmapPixel(static_cast<HBITMAP>(bitmap), 0, 0), kWhite);
+    EXPECT_EQ(vx::win32::BitmapPixel(static_cast<HBITMAP>(bitmap), 1, 0), c.second);
+    DeleteObject(bitmap);
+  }
+}
+
 class WindowPaintingTest : public WindowTest {};
 
 TEST_F(WindowPaintingTest, SnapshotsPaintEveryWindowAtItsPlace) {

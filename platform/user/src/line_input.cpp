@@ -65,6 +65,9 @@ std::optional<InputLine> LineInput::next() {
   afterEscapeKey = line.escapeKey;
   if (afterKey) bytes.erase(0, KeySequenceRest(bytes));
   if (line.escape) return line;
+  // Editors write UTF-8 scripts with a byte-order mark; it is no part of the
+  // first line.
+  if (number == 1 && bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
   if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
   line.text = vx::Utf8ToWide(bytes);
   if (IsEscapeWord(line.text)) {

@@ -63,6 +63,8 @@ std::shared_ptr<Surface> ParseDib(const BYTE* data, size_t size) {
     return nullptr;
   size_t tableOffset = base + headerSize + (compression == BI_BITFIELDS && headerSize == 40 ? 12 : 0);
   size_t entries = bitCount <= 8 ? (colorsUsed != 0 ? colorsUsed : (1u << bitCount)) : 0;
+  // No more colours than the depth can index, and all of them in the data.
+  if (entries > (bitCount <= 8 ? (1u << bitCount) : 0) || tableOffset + entries * entrySize > size) return nullptr;
   std::vector<uint32_t> palette(entries);
   for (size_t i = 0; i < entries; ++i) {
     size_t at = tableOffset + i * entrySize;
@@ -74,6 +76,8 @@ std::shared_ptr<Surface> ParseDib(const BYTE* data, size_t size) {
   if (bitsOffset + stride * static_cast<size_t>(height) > size) return nullptr;
   bool mono = bitCount == 1 && entries == 2 &&
               ((palette[0] == 0 && palette[1] == 0xFFFFFF) || (palette[0] == 0xFFFFFF && palette[1] == 0));
+  // An index past a short colour table is black.
+  auto colour = [&palette](size_t index) { return index < palette.size() ? palette[index] : 0u; };
   auto surface = NewSurface(width, height, mono);
   surface->BeginAccess();
   for (LONG y = 0; y < height; ++y) {
@@ -82,13 +86,9 @@ std::shared_ptr<Surface> ParseDib(const BYTE* data, size_t size) {
     for (LONG x = 0; x < width; ++x) {
       uint32_t pixel = 0;
       switch (bitCount) {
-        case 1: pixel = palette[(row[x / 8] >> (7 - x % 8)) & 1]; break;
-        case 4: {
-          size_t index = (row[x / 2] >> ((x % 2) ? 0 : 4)) & 0xF;
-          pixel = index < palette.size() ? palette[index] : 0;
-          break;
-        }
-        case 8: pixel = row[x] < palette.size() ? palette[row[x]] : 0; break;
+        case 1: pixel = colour((row[x / 8] >> (7 - x % 8)) & 1); break;
+        case 4: pixel = colour((row[x / 2] >> ((x % 2) ? 0 : 4)) & 0xF); break;
+        case 8: pixel = colour(row[x]); break;
         case 16: {
           WORD v;
           std::memcpy(&v, row + x * 2, 2);

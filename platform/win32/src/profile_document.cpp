@@ -33,7 +33,8 @@ ProfileDocument ProfileDocument::Parse(std::wstring_view text) {
     if (end == std::wstring_view::npos) end = text.size();
     std::wstring_view raw = text.substr(start, end - start);
     start = end + 1;
-    if (!raw.empty() && raw.back() == L'\r') raw.remove_suffix(1);
+    // Windows drops every CR before the line end, not only the last one.
+    while (!raw.empty() && raw.back() == L'\r') raw.remove_suffix(1);
     const std::wstring_view trimmed = TrimBlanks(raw);
     if (!trimmed.empty() && trimmed.front() == L'[') {
       const size_t close = trimmed.find(L']');

@@ -30,7 +30,6 @@ void DumpKey(const RegKey& key, std::wstring& out) {
   for (const RegValue& value : key.values)
     out += L"  " + (value.name.empty() ? std::wstring(L"@") : L"\"" + value.name + L"\"") + L" " +
            TypeName(value.type) + L" " + DescribeData(value) + L"\n";
-  for (const auto& [folded, child] : key.children) DumpKey(*child, out);
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ void DumpKey(const RegKey& key, std::wstring& out) {
 std::wstring DumpRegistry() {
   std::lock_guard lock(RegistryLock());
   std::wstring out;
-  for (const RootKey& root : Roots()) DumpKey(*root.key, out);
+  for (const RootKey& root : Roots()) ForEachKey(*root.key, [&out](const RegKey& each) { DumpKey(each, out); });
   return out;
 }
 
@@ -50,7 +49,7 @@ std::wstring DumpRegistry(HKEY root, const wchar_t* subKey) {
     if (!SplitKeyPath(subKey ? subKey : L"", components)) return {};
     RegKey* key = FindKey(r.key.get(), components);
     std::wstring out;
-    if (key) DumpKey(*key, out);
+    if (key) ForEachKey(*key, [&out](const RegKey& each) { DumpKey(each, out); });
     return out;
   }
   return {};

@@ -155,7 +155,7 @@ class RegParser {
       chars = Utf8ToWide(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
     std::vector<BYTE> data(chars.size() * sizeof(wchar_t));
-    std::memcpy(data.data(), chars.data(), data.size());
+    if (!data.empty()) std::memcpy(data.data(), chars.data(), data.size());  // an empty hex(2): has no bytes
     return data;
   }
 

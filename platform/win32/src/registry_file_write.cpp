@@ -30,7 +30,7 @@ std::wstring Quote(std::wstring_view text) {
 // or UTF-8 in REGEDIT4.
 std::vector<BYTE> StringDataForFile(const std::vector<BYTE>& data, RegFileForm form) {
   std::wstring chars(data.size() / sizeof(wchar_t), L'\0');
-  std::memcpy(chars.data(), data.data(), chars.size() * sizeof(wchar_t));
+  if (!chars.empty()) std::memcpy(chars.data(), data.data(), chars.size() * sizeof(wchar_t));
   if (form == RegFileForm::Regedit4) {
     const std::string narrow = WideToUtf8(chars);
     return std::vector<BYTE>(narrow.begin(), narrow.end());
@@ -90,7 +90,6 @@ void WriteKey(const RegKey& key, RegFileForm form, std::wstring& out) {
     for (const RegValue& value : key.values) out += ValueLine(value, form) + L"\r\n";
     out += L"\r\n";
   }
-  for (const auto& [folded, child] : key.children) WriteKey(*child, form, out);
 }
 
 }  // namespace
@@ -98,7 +97,8 @@ void WriteKey(const RegKey& key, RegFileForm form, std::wstring& out) {
 std::wstring SaveRegistryText(RegFileForm form) {
   std::wstring out = std::wstring(form == RegFileForm::Regedit4 ? L"REGEDIT4" : kRegFileHeader) + L"\r\n\r\n";
   std::lock_guard lock(RegistryLock());
-  for (const RootKey& root : Roots()) WriteKey(*root.key, form, out);
+  for (const RootKey& root : Roots())
+    ForEachKey(*root.key, [&out, form](const RegKey& key) { WriteKey(key, form, out); });
   return out;
 }
 

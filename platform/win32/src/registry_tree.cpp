@@ -19,8 +19,30 @@ RegKey* RegKey::FindChild(std::wstring_view childName) const {
   return it == children.end() ? nullptr : it->second.get();
 }
 
+RegKey::~RegKey() {
+  // Sub-keys only this key holds come down here one by one: left to their
+  // own destructors, a deep tree would take a stack frame a level.
+  std::vector<std::shared_ptr<RegKey>> doomed;
+  for (auto& [folded, child] : children) doomed.push_back(std::move(child));
+  children.clear();
+  while (!doomed.empty()) {
+    std::shared_ptr<RegKey> key = std::move(doomed.back());
+    doomed.pop_back();
+    if (key.use_count() != 1) continue;  // an open handle keeps it
+    for (auto& [folded, child] : key->children) doomed.push_back(std::move(child));
+    key->children.clear();
+  }
+}
+
 std::wstring RegKey::Path() const {
-  return parent ? parent->Path() + L"\\" + name : name;
+  std::vector<const RegKey*> line;
+  for (const RegKey* key = this; key; key = key->parent) line.push_back(key);
+  std::wstring path;
+  for (auto it = line.rbegin(); it != line.rend(); ++it) {
+    if (it != line.rbegin()) path += L'\\';
+    path += (*it)->name;
+  }
+  return path;
 }
 
 std::recursive_mutex& RegistryLock() {
@@ -103,15 +125,8 @@ RegKey* CreateKeyPath(RegKey* key, const std::vector<std::wstring>& components, 
   return key;
 }
 
-namespace {
-void MarkDeleted(RegKey* key) {
-  key->deleted = true;
-  for (auto& [folded, child] : key->children) MarkDeleted(child.get());
-}
-}  // namespace
-
 void DeleteKeyTree(RegKey* key) {
-  MarkDeleted(key);
+  ForEachKey(*key, [](RegKey& each) { each.deleted = true; });
   RegKey* parent = key->parent;
   if (!parent) {
     // a root stays, emptied

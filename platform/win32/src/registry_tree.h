@@ -19,6 +19,11 @@ struct RegValue {
 };
 
 struct RegKey : std::enable_shared_from_this<RegKey> {
+  RegKey() = default;
+  RegKey(const RegKey&) = delete;
+  RegKey& operator=(const RegKey&) = delete;
+  ~RegKey();
+
   std::wstring name;  // as created
   RegKey* parent = nullptr;
   // Keyed by the folded name, so sub-keys enumerate in name order.
@@ -36,6 +41,19 @@ struct RegKey : std::enable_shared_from_this<RegKey> {
 };
 
 std::recursive_mutex& RegistryLock();
+
+// Visits key and every key below it, each before its sub-keys and these in
+// name order, with no stack frame a level: trees from files can be deep.
+template <class Key, class Visit>
+void ForEachKey(Key& key, Visit visit) {
+  std::vector<Key*> pending{&key};
+  while (!pending.empty()) {
+    Key* next = pending.back();
+    pending.pop_back();
+    visit(*next);
+    for (auto it = next->children.rbegin(); it != next->children.rend(); ++it) pending.push_back(it->second.get());
+  }
+}
 
 // The four root keys in a fixed order, with their predefined handles.
 struct RootKey {

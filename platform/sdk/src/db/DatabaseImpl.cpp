@@ -54,7 +54,9 @@ OdDbStub* DatabaseImpl::stubFor(std::uint64_t handle) {
 }
 
 OdDbStub* DatabaseImpl::newStub() {
-  while (find(nextHandle)) ++nextHandle;
+  // After handle FFFFFFFFFFFFFFFF the count wraps to 0, which is no handle.
+  while (nextHandle != 0 && find(nextHandle)) ++nextHandle;
+  if (nextHandle == 0) throw OdError(eInvalidInput, L"the drawing has no free handle left");
   return stubFor(nextHandle);
 }
 

@@ -99,7 +99,7 @@ struct DatabaseImpl {
 
   OdDbStub* find(std::uint64_t handle) const;
   OdDbStub* stubFor(std::uint64_t handle);  // adds a stub for an unknown handle
-  OdDbStub* newStub();                      // the next free handle
+  OdDbStub* newStub();                      // the next free handle; throws when none is left
   void expectHandles(size_t count);         // sizes the handle table
 
   HeaderVar* findVar(std::string_view name);

@@ -11,6 +11,7 @@ class OdDbStub {
   enum : std::uint32_t {
     kErased = 1,
     kFromEntitiesSection = 2,  // read from ENTITIES rather than from its block
+    kHandleNotInText = 4,      // read without a handle group: the writer adds it
   };
 
   std::uint64_t handle = 0;

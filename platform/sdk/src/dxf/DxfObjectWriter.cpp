@@ -11,6 +11,13 @@ namespace vx::sdk {
 
 namespace {
 
+// An object read without a handle was given one; it is written after the
+// object's 0 group, so that the next read gives it the same.
+void addedHandle(const OdDbObject* object, DxfOut& out) {
+  const OdDbStub* stub = DbAccess::stub(object);
+  if (stub->flags & OdDbStub::kHandleNotInText) out.handle(DbAccess::dxfClass(object).handleCode, stub->handle);
+}
+
 class Regenerator {
  public:
   Regenerator(const DatabaseImpl& db, const OdDbObject* object, DxfOut& out)
@@ -75,6 +82,7 @@ void Regenerator::fromText() {
   DxfGroup g;
   scanner.next(g);
   raw(g);  // 0 TYPE
+  addedHandle(m_object, m_out);
   int current = -1;
   bool in102 = false, skipXDict = false, xdata = false;
   while (scanner.next(g)) {
@@ -89,6 +97,13 @@ void Regenerator::fromText() {
       xdata = true;
       if (m_xdataSet) emitXData();
       else raw(g);
+      continue;
+    }
+    // A 102 group is kept as it stands, wherever it stands: its groups were
+    // not read into the fields.
+    if (!m_preamble && (code == 102 || in102)) {
+      if (code == 102) in102 = !g.value.empty() && g.value[0] == '{';
+      raw(g);
       continue;
     }
     if (m_preamble) {
@@ -157,8 +172,17 @@ void Regenerator::fresh() {
 
 void writeObject(const DatabaseImpl& db, const OdDbObject* object, DxfOut& out) {
   if (DbAccess::hasRaw(object) && !object->isModified()) {
+    std::string_view text = std::string_view(db.text).substr(0, DbAccess::rawEnd(object));
     std::uint32_t begin = DbAccess::rawBegin(object);
-    out.raw(std::string_view(db.text).substr(begin, DbAccess::rawEnd(object) - begin));
+    if (DbAccess::stub(object)->flags & OdDbStub::kHandleNotInText) {
+      DxfScanner scanner(text, begin, DbAccess::rawEnd(object));
+      DxfGroup type;
+      scanner.next(type);
+      out.raw(text.substr(begin, type.end - begin));
+      addedHandle(object, out);
+      begin = type.end;
+    }
+    out.raw(text.substr(begin));
     return;
   }
   Regenerator regenerator(db, object, out);

@@ -26,10 +26,14 @@ OdString wide(std::string_view ascii) { return OdString(std::string(ascii).c_str
 // The file's bytes in a message: quoted, escaped and cut short.
 OdString quoted(std::string_view bytes) { return OdString(vx::QuotedText(bytes).c_str()); }
 
+// A UTF-8 byte-order mark before the first group is read past and written back.
+std::uint32_t bomLength(std::string_view text) { return text.starts_with("\xEF\xBB\xBF") ? 3 : 0; }
+
 class Reader : public DxfReadContext {
  public:
   Reader(DatabaseImpl& db, bool requireDrawing)
-      : m_db(db), m_text(db.text), m_scanner(m_text, 0, static_cast<std::uint32_t>(m_text.size())), m_in(*this),
+      : m_db(db), m_text(db.text),
+        m_scanner(m_text, bomLength(m_text), static_cast<std::uint32_t>(m_text.size())), m_in(*this),
         m_requireDrawing(requireDrawing) {}
 
   void read();
@@ -57,8 +61,9 @@ class Reader : public DxfReadContext {
   void require() {
     if (!advance()) fail(eBadDxfSequence, L"the file ends inside the " + m_section + L" section");
   }
-  [[noreturn]] void fail(OdResult code, const OdString& what) {
-    throw OdError(code, OdString().format(L"line %d: ", line()) + what);
+  [[noreturn]] void fail(OdResult code, const OdString& what) { failAt(line(), code, what); }
+  [[noreturn]] void failAt(int line, OdResult code, const OdString& what) {
+    throw OdError(code, OdString().format(L"line %d: ", line) + what);
   }
   bool at(std::string_view value) const { return m_have && m_g.code == 0 && m_g.value == value; }
   void expectZero() {
@@ -80,6 +85,13 @@ class Reader : public DxfReadContext {
   OdDbStub* readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSymbolTable* table = nullptr);
   OdDbStub* readEntity(OdDbStub* defaultOwner, bool entitiesSection);
   void attachFollower();
+  OdDbStub* newStub(int objectLine) {
+    try {
+      return m_db.newStub();
+    } catch (const OdError& error) {
+      failAt(objectLine, eBadDxfSequence, L"an object without a handle: " + error.detail());
+    }
+  }
   void noteVersion(std::string_view value);
   std::uint32_t firstItem(Section& s) {
     s.bodyBegin = m_g.begin;
@@ -281,10 +293,14 @@ void Reader::readBlocks(Section& s) {
   while (!at("ENDSEC")) {
     if (!at("BLOCK")) fail(eBadDxfSequence, quoted(m_g.value) + L" where a BLOCK should start");
     auto* begin = new BlockBegin;
+    const int beginLine = line();
     OdDbStub* beginStub = readObject(begin, nullptr);
     auto* record = objectAs<OdDbBlockTableRecord>(DbAccess::owner(begin));
     if (!record) record = m_db.block(begin->name().view());
     if (!record) fail(eBadDxfSequence, L"block " + begin->name() + L" has no block record");
+    // One BLOCK/ENDBLK pair a record: the writer has room for no second one.
+    if (DbAccess::blockBegin(record))
+      failAt(beginLine, eBadDxfSequence, L"a second BLOCK for the block record " + record->getName());
     if (!DbAccess::owner(begin)) DbAccess::owner(begin) = DbAccess::stub(record);
     DbAccess::blockBegin(record) = beginStub;
     DbAccess::blockOrigin(record) = begin->origin();
@@ -331,13 +347,18 @@ OdDbStub* Reader::readEntity(OdDbStub* defaultOwner, bool entitiesSection) {
   if (type != m_lastType.first) m_lastType = {type, intern(type)};
   OdDbObject* entity = newEntity(type, m_lastType.second);
   OdDbStub* stub = readObject(entity, defaultOwner, nullptr);
-  const OdDbStub* owner = DbAccess::owner(entity);
-  if (owner != m_lastOwner) {
-    m_lastOwner = owner;
-    m_lastBlock = objectAs<OdDbBlockTableRecord>(owner);
-    if (!m_lastBlock) m_lastBlock = objectAs<OdDbBlockTableRecord>(defaultOwner);
+  // In BLOCKS an entity belongs to the block it stands in, whatever its 330
+  // says: that is where the writer writes it back.
+  OdDbBlockTableRecord* block = objectAs<OdDbBlockTableRecord>(defaultOwner);
+  if (entitiesSection) {
+    const OdDbStub* owner = DbAccess::owner(entity);
+    if (owner != m_lastOwner) {
+      m_lastOwner = owner;
+      m_lastBlock = objectAs<OdDbBlockTableRecord>(owner);
+      if (!m_lastBlock) m_lastBlock = block;
+    }
+    block = m_lastBlock;
   }
-  OdDbBlockTableRecord* block = m_lastBlock;
   if (block) DbAccess::entities(block).push_back(stub);
   if (entitiesSection) {
     stub->flags |= OdDbStub::kFromEntitiesSection;
@@ -364,9 +385,11 @@ OdDbStub* Reader::readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSy
   OdDbObjectPtr object(created, kOdRxObjAttach);  // released if the text is bad
   const DxfClassInfo& info = DbAccess::dxfClass(created);
   std::uint32_t begin = m_g.begin;
+  const int beginLine = line();
   int subclass = -1;
   size_t nextSubclass = 0;
   bool markers = false, inXData = false, in102 = false, inXDict = false, haveHandle = false;
+  int open102Line = 0;
   std::uint64_t handle = 0;
   OdDbStub* owner = nullptr;
   while (true) {
@@ -375,12 +398,14 @@ OdDbStub* Reader::readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSy
     if (code == 0) break;
     if (inXData) continue;
     if (code == 1001) {
+      if (in102) break;
       inXData = true;
       continue;
     }
     if (code == 102) {
       in102 = !m_g.value.empty() && m_g.value[0] == '{';
       inXDict = m_g.value == "{ACAD_XDICTIONARY";
+      if (in102) open102Line = line();
       continue;
     }
     if (in102) {
@@ -400,6 +425,7 @@ OdDbStub* Reader::readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSy
     if (!markers) {
       if (code == 5 || code == 105) {
         handle = m_in.handle();
+        if (handle == 0) fail(eBadDxfSequence, L"0 is not a handle");
         haveHandle = true;
         continue;
       }
@@ -417,8 +443,11 @@ OdDbStub* Reader::readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSy
     }
     if (subclass >= 0) DbAccess::dxfIn(created, subclass, m_in);
   }
-  OdDbStub* stub = haveHandle ? m_db.stubFor(handle) : m_db.newStub();
+  if (in102) failAt(open102Line, eBadDxfSequence, L"this 102 group is not closed");
+  OdDbStub* stub = haveHandle ? m_db.stubFor(handle) : newStub(beginLine);
   if (stub->object) fail(eBadDxfSequence, OdString().format(L"handle %s is used twice", OdDbHandle(handle).ascii().c_str()));
+  // Given its handle once: the writer writes it, so it stays the same.
+  if (!haveHandle) stub->flags |= OdDbStub::kHandleNotInText;
   stub->object = object.detach();
   DbAccess::stub(created) = stub;
   DbAccess::owner(created) = owner ? owner : defaultOwner;

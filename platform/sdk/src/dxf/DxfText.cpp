@@ -26,6 +26,9 @@ int toCp1252(wchar_t ch) {
   return -1;
 }
 
+bool isHighSurrogate(wchar_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
+bool isLowSurrogate(wchar_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+
 int hexDigit(wchar_t ch) {
   if (ch >= L'0' && ch <= L'9') return ch - L'0';
   if (ch >= L'A' && ch <= L'F') return ch - L'A' + 10;
@@ -50,6 +53,12 @@ std::wstring unescape(std::wstring text) {
       if (digits == 4) {
         out += static_cast<wchar_t>(value);
         i += 6;
+        // Characters past U+FFFF come as a pair of escaped surrogates.
+        if (out.size() >= 2 && isLowSurrogate(out.back()) && isHighSurrogate(out[out.size() - 2])) {
+          wchar_t low = out.back();
+          out.pop_back();
+          out.back() = static_cast<wchar_t>(0x10000 + ((out.back() - 0xD800) << 10) + (low - 0xDC00));
+        }
         continue;
       }
     }
@@ -92,6 +101,19 @@ OdString decodeDxfString(std::string_view raw, bool utf8) {
   return OdString(wide);
 }
 
+namespace {
+
+void escape(std::string& out, unsigned unit) {
+  char hex[8];
+  auto [end, ec] = std::to_chars(hex, hex + sizeof hex, unit, 16);
+  std::string digits(hex, end);
+  for (char& c : digits) c = (c >= 'a') ? static_cast<char>(c - 32) : c;
+  out += "\\U+";
+  out += std::string(4 - std::min<size_t>(4, digits.size()), '0') + digits;
+}
+
+}  // namespace
+
 void encodeDxfString(std::string& out, std::wstring_view text, bool utf8) {
   for (wchar_t ch : text) {
     if (ch < 0x20) {
@@ -101,19 +123,19 @@ void encodeDxfString(std::string& out, std::wstring_view text, bool utf8) {
       out += "^ ";
     } else if (ch < 0x80) {
       out += static_cast<char>(ch);
+    } else if (isHighSurrogate(ch) || isLowSurrogate(ch)) {
+      escape(out, static_cast<unsigned>(ch));  // UTF-8 has no lone surrogate
     } else if (utf8) {
       out += vx::WideToUtf8(std::wstring_view(&ch, 1));
     } else if (int byte = toCp1252(ch); byte >= 0) {
       out += static_cast<char>(byte);
     } else if (ch > 0xFFFF) {
-      out += '?';  // the escape has four digits
+      // The escape has four digits: a pair of surrogates, as the reader joins them.
+      unsigned above = static_cast<unsigned>(ch) - 0x10000;
+      escape(out, 0xD800 + (above >> 10));
+      escape(out, 0xDC00 + (above & 0x3FF));
     } else {
-      char hex[8];
-      auto [end, ec] = std::to_chars(hex, hex + sizeof hex, static_cast<unsigned>(ch), 16);
-      std::string digits(hex, end);
-      for (char& c : digits) c = (c >= 'a') ? static_cast<char>(c - 32) : c;
-      out += "\\U+";
-      out += std::string(4 - std::min<size_t>(4, digits.size()), '0') + digits;
+      escape(out, static_cast<unsigned>(ch));
     }
   }
 }

@@ -57,7 +57,8 @@ bool parseDouble(std::string_view text, double& value) {
   if (text.empty()) return false;
   if (parseSimpleDecimal(text, value)) return true;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && ptr == text.data() + text.size();
+  // "inf" and "nan" parse, but no drawing holds them.
+  return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(value);
 }
 
 bool parseInt(std::string_view text, long long& value) {

@@ -1,5 +1,7 @@
 #include "dxf/DxfWriter.h"
 
+#include <unordered_set>
+
 #include "db/DbAccess.h"
 #include "dxf/DxfObjectWriter.h"
 #include "dxf/DxfOut.h"
@@ -41,20 +43,21 @@ class Writer {
   void blocks();
   void entities();
   void objects();
-  bool activeSpace(const OdDbStub* owner) const {
-    if (owner == m_model || owner == m_paper) return true;
-    return !objectAs<OdDbBlockTableRecord>(owner);
-  }
 
   const DatabaseImpl& m_db;
   DxfOut m_out;
   const OdDbStub* m_model = nullptr;
   const OdDbStub* m_paper = nullptr;
+  std::unordered_set<const OdDbStub*> m_inBlocks;  // entities written in BLOCKS
 };
 
 void Writer::write() {
   if (auto* model = m_db.modelSpace()) m_model = DbAccess::stub(model);
   if (auto* paper = m_db.paperSpace()) m_paper = DbAccess::stub(paper);
+  // Known before any section is written: ENTITIES may come first.
+  for (const OdDbStub* stub : m_db.blocks)
+    if (auto* block = objectAs<OdDbBlockTableRecord>(stub); block && stub != m_model && stub != m_paper)
+      m_inBlocks.insert(DbAccess::entities(block).begin(), DbAccess::entities(block).end());
   for (const Section& s : m_db.sections) {
     if (s.kind == SectionKind::Raw) {
       raw(s.begin, s.end);
@@ -133,8 +136,10 @@ void Writer::blocks() {
 }
 
 void Writer::entities() {
+  // What ENTITIES held stays there unless its block took it; an entity of a
+  // block record without a BLOCK entry has no other place.
   for (const OdDbStub* stub : m_db.entitiesOrder)
-    if (stub->object && activeSpace(DbAccess::owner(stub->object))) object(stub);
+    if (!m_inBlocks.contains(stub)) object(stub);
   // Then what is new there, or came from a block that has become active.
   for (const OdDbStub* space : {m_model, m_paper}) {
     auto* block = objectAs<OdDbBlockTableRecord>(space);

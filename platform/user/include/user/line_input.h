@@ -7,7 +7,8 @@
 // byte followed by the line end is one line. At a terminal, EscapeKeyEndsLines
 // makes the key deliver its line at once, without waiting for Enter. Other
 // keys that send Esc and a control sequence (arrows, function keys) are
-// taken as Esc, and the rest of what they send is dropped.
+// taken as Esc, and the rest of what they send is dropped. A UTF-8
+// byte-order mark before the first line is no part of it.
 #include <iosfwd>
 #include <memory>
 #include <optional>
