@@ -3,9 +3,12 @@
 #include "frame/ConvertPlotStylesCommand.h"
 #include "frame/ExportCommand.h"
 #include "frame/OpenFolderCommand.h"
+#include "frame/HostServices.h"
 #include "host/result_codes.h"
 #include "plot/PlotDialogCommand.h"
 #include "plot/SubPlotCmd.h"
+#include "stamp/PlotStampCmd.h"
+#include "stamp/StampCommandLine.h"
 
 namespace {
 
@@ -14,6 +17,19 @@ namespace {
 int PlotDialog(VxPlotUIServiceImp& service) { return RunPlotDialogCommand(service, false); }
 
 int PlotDialogSettingsOnly(VxPlotUIServiceImp& service) { return RunPlotDialogCommand(service, true); }
+
+// The dialog, or its command-line form when prompting goes to the command line.
+int PlotStampSettings(VxPlotUIServiceImp&) {
+  VxPlotMivoService* mivo = GetPlotMivoService();
+  if (mivo && mivo->isExpertPrompting()) RunSubPlotStampCmd();
+  else VxPlotStampCmd().Execute(false, false);
+  return 0;
+}
+
+int CommandLinePlotStamp(VxPlotUIServiceImp&) {
+  RunSubPlotStampCmd();
+  return 0;
+}
 
 int ConvertPlotStyles(VxPlotUIServiceImp&) {
   const VxPlotConvertPStylesCmd command;
@@ -45,9 +61,9 @@ int ExportCurrentLayout(VxPlotUIServiceImp&) {
 constexpr PlotUiCommand kCommands[kPlotUiCommandCount] = {
     PlotDialog,           // 0  Plot dialog
     nullptr,              // 1  Page Setup Manager
-    nullptr,              // 2  plot stamp settings
+    PlotStampSettings,    // 2  plot stamp settings
     nullptr,              // 3  plot style selection
-    nullptr,              // 4  command-line plot stamp settings
+    CommandLinePlotStamp,  // 4  command-line plot stamp settings
     nullptr,              // 5  command-line plot style
     ConvertPlotStyles,    // 6  colour-dependent / named plot styles
     OpenPlotStyleFolder,  // 7  plot style tables folder

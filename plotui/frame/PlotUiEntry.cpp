@@ -6,6 +6,7 @@
 #include "frame/PlotUIService.h"
 #include "host/plot_server.h"
 #include "host/system.h"
+#include "stamp/PlotStampService.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ struct ModuleService {
 const ModuleService kServices[] = {
     {VxPlotUIService::kName, NewService<VxPlotUIServiceImp>},
     {VxPlotErrorHandlerService::kName, NewService<VxPlotErrorHandlerServiceImpl>},
-    // "MivoPlotStampService" joins here with the plot stamp,
-    // "MivoPlotPreviewService" with the preview,
+    {VxPlotStampService::kName, CreatePlotStampService},
+    // "MivoPlotPreviewService" joins here with the preview,
     // "MivoPlotTIPService" with the plot job log and
     // "MivoPlotProgressDialogService" with the progress window.
 };

@@ -6,11 +6,10 @@
 #include "frame/HostServices.h"
 #include "frame/PlotDialogOptions.h"
 #include "frame/PlotUiResource.h"
-#include "frame/UnavailableNotice.h"
 #include "host/plot_host.h"
-#include "host/plot_ui_service.h"
 #include "host/result_codes.h"
 #include "mfc/ddx.h"
+#include "stamp/PlotStampCmd.h"
 #include "win32/controls/updown.h"
 #include "win32/gdi_objects.h"
 
@@ -264,25 +263,10 @@ void CVxPlotDlg::OnPlotToFile() {
 
 // --- plot stamp settings ---
 
-namespace {
-
-// The plot stamp settings dialog, as the UI service runs it. The host result
-// code; -5002 when this build has no stamp settings dialog (after saying so).
-int RunStampSettingsDialog() {
-  auto* ui = FindRegisteredService<VxPlotUIService>();
-  const int result = ui ? ui->Execute(2) : -1;
-  if (result == -1) {
-    TellNotAvailable(207825, L"The plot stamp settings are not available in this build.");
-    return VXRT_CANCEL;
-  }
-  return result;
-}
-
-}  // namespace
-
 void CVxPlotDlg::OnStampSettings() {
-  int result = RunStampSettingsDialog();
-  if (result == VXRT_ERROR) result = RunStampSettingsDialog();
+  int result = VxPlotStampCmd().Execute(false, false);
+  // Settings that cannot be had are made anew without a question.
+  if (result == VXRT_ERROR) result = VxPlotStampCmd().Execute(true, true);
   if (result == VXRT_NONE) {
     // The user would not have a settings file: no stamp.
     CheckItem(kStampOn, false);

@@ -9,6 +9,7 @@
 #include "host/vxut.h"
 #include "mfc/file_dialog.h"
 #include "stamp/PlotStampMark.h"
+#include "stamp/StampSettingsPath.h"
 #include "user/message_box_flags.h"
 #include "win32/paths.h"
 
@@ -16,19 +17,6 @@ namespace {
 
 constexpr wchar_t kPathSetting[] = L"PSSFilename";
 constexpr std::size_t kPathBuffer = 1024;
-
-// "<application data>/Support/Inches.pss"; with `makeFolder` the Support
-// folder is made so that the file can be written there.
-bool DefaultSettingsPath(CString& path, bool makeFolder) {
-  wchar_t folder[kPathBuffer] = {};
-  if (!vxutGetAppDataDir(folder, false, kPathBuffer)) return false;
-  std::wstring base = folder;
-  if (base.back() != L'/' && base.back() != L'\\') base += L'/';
-  base += L"Support";
-  if (makeFolder) CreateDirectoryW(base.c_str(), nullptr);
-  path = base + L"/Inches.pss";
-  return true;
-}
 
 // The save-file dialog that names a new settings file; empty when cancelled.
 CString AskNewSettingsFile() {
@@ -70,7 +58,7 @@ int VxPlotStampMark::LoadSettings(bool quiet, bool create) {
   if (!isDefault) {
     path = named;
   } else {
-    if (!DefaultSettingsPath(path, false)) return VXRT_ERROR;  // nowhere to look or to write
+    if (!DefaultStampSettingsPath(path, false)) return VXRT_ERROR;  // nowhere to look or to write
     settingsPath = path;
   }
 
@@ -81,9 +69,9 @@ int VxPlotStampMark::LoadSettings(bool quiet, bool create) {
 
   if (quiet) {
     settingsPath = path;
-    if (isDefault) DefaultSettingsPath(settingsPath, true);
+    if (isDefault) DefaultStampSettingsPath(settingsPath, true);
     if (WritePssFile()) return VXRT_NORM;
-    if (!DefaultSettingsPath(settingsPath, true)) return VXRT_ERROR;
+    if (!DefaultStampSettingsPath(settingsPath, true)) return VXRT_ERROR;
     // The named file could not be made; the default one may hold settings.
     if (PathFileExistsW(settingsPath)) return ReadExistingSettings(quiet, create);
     if (!WritePssFile()) return VXRT_ERROR;

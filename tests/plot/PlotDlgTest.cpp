@@ -9,9 +9,13 @@
 #include "PlotDlgFixture.h"
 #include "frame/HostServices.h"
 #include "frame/PreviousPlotSettings.h"
+#include "base/Utf.h"
+#include "host/folders.h"
 #include "host/plot_system_service.h"
 #include "host/result_codes.h"
 #include "sdk/DbPlotSettings.h"
+#include "stamp/PlotStampMark.h"
+#include "stamp/StampControlIds.h"
 
 namespace {
 
@@ -254,7 +258,11 @@ TEST_F(PlotDlgTest, CaptionNamesTheLayout) {
   }
 }
 
-TEST_F(PlotDlgTest, StampSettingsButtonShowsWithTheStampAndSaysWhenTheSettingsDialogIsMissing) {
+TEST_F(PlotDlgTest, StampSettingsButtonShowsWithTheStampAndOpensTheStampDialog) {
+  VxPlotStampMark settings;
+  settings.settingsPath = CString(vx::Utf8ToWide((temp.path() / "stamp.pss").string()));
+  ASSERT_TRUE(settings.WritePssFile());
+  ASSERT_EQ(vxedSetEnv(L"PSSFilename", settings.settingsPath), VXRT_NORM);
   PlotProbe dialog;
   bool shownAtStart = true;
   bool shownWhenOn = false;
@@ -268,10 +276,32 @@ TEST_F(PlotDlgTest, StampSettingsButtonShowsWithTheStampAndSaysWhenTheSettingsDi
               .check(kStampOn, false)
               .inspect([&](DialogRobot& r) { shownWhenOff = r.visible(kStampSettings); })
               .cancel(),
-          [&] { user.expectMessageBox(L"plot stamp settings are not available", IDOK); });
+          [&] { user.expectDialog(DialogScript::ForTemplate(stampui::kStampTemplate).check(stampui::kPaperSize).ok()); });
   EXPECT_FALSE(shownAtStart);
   EXPECT_TRUE(shownWhenOn);
   EXPECT_FALSE(shownWhenOff);
+  VxPlotStampMark saved;
+  saved.settingsPath = settings.settingsPath;
+  ASSERT_TRUE(saved.ReadPssFile());
+  EXPECT_EQ(saved.paperSizeOn, 1);
+}
+
+TEST_F(PlotDlgTest, DecliningToMakeAStampSettingsFileTurnsTheStampOff) {
+  PlotProbe dialog;
+  bool checked = true;
+  bool shown = true;
+  RunPlot(dialog,
+          PlotScript()
+              .check(kStampOn)
+              .click(kStampSettings)
+              .inspect([&](DialogRobot& r) {
+                checked = r.checked(kStampOn) != 0;
+                shown = r.visible(kStampSettings);
+              })
+              .cancel(),
+          [&] { user.expectMessageBox(L"找不到配置的打印戳记设置文件", IDNO); });
+  EXPECT_FALSE(checked);
+  EXPECT_FALSE(shown);
 }
 
 TEST_F(PlotDlgTest, ImportEntrySetsFileDialogsOnForTheImportAndRebuildsTheList) {

@@ -6,6 +6,7 @@
 
 #include <regex>
 
+#include "PdfWords.h"
 #include "VpltFixture.h"
 #include "base/Utf.h"
 #include "sdk/DbHostAppServices.h"
@@ -22,62 +23,13 @@ using ::testing::HasSubstr;
 using vx::test::filesIn;
 using vx::test::layoutRecord;
 using vx::test::modelRecord;
+using Word = vx::test::PdfWord;
+using vx::test::Ink;
+using vx::test::pngInk;
 using vx::test::readText;
 using vx::test::runCommand;
 
 constexpr double kPtPerMm = 72.0 / 25.4;
-
-struct Word {
-  double xMin, yMin, xMax, yMax;  // points, from the page's top-left
-  std::string text;
-};
-
-std::vector<Word> pdfWords(const std::filesystem::path& pdf, int page = 1) {
-  std::string html = runCommand("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                " '" + pdf.string() + "' - 2>/dev/null");
-  std::vector<Word> words;
-  std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
-    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
-  return words;
-}
-
-const Word* findWord(const std::vector<Word>& words, const std::string& text) {
-  for (const auto& w : words)
-    if (w.text == text) return &w;
-  return nullptr;
-}
-
-// The box of the pixels that are not white, or false when all are.
-struct Ink {
-  int width = 0, height = 0;
-  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-  bool any() const { return x1 >= x0; }
-};
-
-Ink pngInk(const std::filesystem::path& png) {
-  Ink ink;
-  cairo_surface_t* image = cairo_image_surface_create_from_png(png.string().c_str());
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
-    return ink;
-  }
-  ink.width = cairo_image_surface_get_width(image);
-  ink.height = cairo_image_surface_get_height(image);
-  int stride = cairo_image_surface_get_stride(image);
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  ink.x0 = ink.width, ink.y0 = ink.height;
-  for (int y = 0; y < ink.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < ink.width; ++x) {
-      if ((row[x] & 0xFFFFFF) == 0xFFFFFF) continue;
-      ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y);
-      ink.x1 = std::max(ink.x1, x), ink.y1 = std::max(ink.y1, y);
-    }
-  }
-  cairo_surface_destroy(image);
-  return ink;
-}
 
 // The plot information of one record, as the host prepares it.
 void prepare(VxPlPlotInfo& info, const PlotLayoutEx& record) {
@@ -126,9 +78,9 @@ TEST_F(PlotEngineTest, ModelSpaceToPdfLandsInThePlotArea) {
   // The window (0,0)-(100,50) fits the 287 x 200 mm printable area at 2.87
   // mm a unit, centred: it covers x 5..292 and y 33.25..176.75 mm. The text
   // at (10,10) starts at (33.7, 61.95) mm from the lower-left corner.
-  auto words = pdfWords(pdf);
-  const Word* latin = findWord(words, "Plot");
-  const Word* chinese = findWord(words, "中文");
+  auto words = vx::test::PdfWords(pdf);
+  const Word* latin = vx::test::FindPdfWord(words, "Plot");
+  const Word* chinese = vx::test::FindPdfWord(words, "中文");
   ASSERT_NE(latin, nullptr) << "no text found in the PDF";
   ASSERT_NE(chinese, nullptr) << "the Chinese text was not drawn with glyphs";
   EXPECT_NEAR(chinese->xMin, 33.7 * kPtPerMm, 4.0);
@@ -153,17 +105,17 @@ TEST_F(PlotEngineTest, LayoutToPdfDrawsPaperSpaceAndModelThroughTheViewport) {
   EXPECT_NEAR(w, 420 * kPtPerMm, 0.05);
   EXPECT_NEAR(h, 297 * kPtPerMm, 0.05);
 
-  auto words = pdfWords(pdf);
+  auto words = vx::test::PdfWords(pdf);
   // Paper space at 1:1 from the printable area's corner: (20,20) is 25 mm in.
-  const Word* sheet = findWord(words, "Sheet");
+  const Word* sheet = vx::test::FindPdfWord(words, "Sheet");
   ASSERT_NE(sheet, nullptr);
   EXPECT_NEAR(sheet->xMin, 25 * kPtPerMm, 3.0);
   // Model (10,10) through the viewport (2 mm a unit around (50,25), centred
   // at (150,100)) is paper (70,70): page (75,75) mm.
-  const Word* chinese = findWord(words, "中文");
+  const Word* chinese = vx::test::FindPdfWord(words, "中文");
   ASSERT_NE(chinese, nullptr);
   EXPECT_NEAR(chinese->xMin, 75 * kPtPerMm, 4.0);
-  const Word* latin = findWord(words, "Plot");
+  const Word* latin = vx::test::FindPdfWord(words, "Plot");
   ASSERT_NE(latin, nullptr);
   // Inside the viewport: paper 50..250 x 40..160, page 55..255 x 45..165 mm.
   EXPECT_GE(latin->xMin, 55 * kPtPerMm);
@@ -311,7 +263,7 @@ TEST_F(PlotEngineTest, OneDocumentHoldsEverySheetAsAPage) {
   ASSERT_TRUE(vx::test::pdfPageSize(pdf, 2, w, h));
   EXPECT_NEAR(w, 420 * kPtPerMm, 0.05);
   EXPECT_NEAR(h, 297 * kPtPerMm, 0.05);
-  EXPECT_NE(findWord(pdfWords(pdf, 2), "Sheet"), nullptr);
+  EXPECT_NE(vx::test::FindPdfWord(vx::test::PdfWords(pdf, 2), "Sheet"), nullptr);
 
   // Single-page formats number the files of later pages.
   ASSERT_EQ(VxPlPlotFactory::createPublishEngine(engine), eOk);
@@ -476,7 +428,7 @@ TEST_F(PlotEngineTest, PlotLayoutTakesDriverDeviceNames) {
   named.layoutId = OdDbObjectId::kNull;
   r = vxplPlotLayout(named, db.get(), 1, true, out("named.pdf"));
   ASSERT_EQ(r.status, eOk) << vx::WideToUtf8(r.message.c_str());
-  EXPECT_NE(findWord(pdfWords(temp.path() / "named.pdf"), "Sheet"), nullptr);
+  EXPECT_NE(vx::test::FindPdfWord(vx::test::PdfWords(temp.path() / "named.pdf"), "Sheet"), nullptr);
 
   named.layoutName = L"Layout9";
   r = vxplPlotLayout(named, db.get(), 1, true, out("none.pdf"));

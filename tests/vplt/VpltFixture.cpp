@@ -1,11 +1,14 @@
 // The engine tests' drawing, records and tool runners.
 #include "VpltFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "PngFile.h"
+#include "vplt/PlotStampService.h"
 #include "sdk/DbArc.h"
 #include "sdk/DbBlockTableRecord.h"
 #include "sdk/DbCircle.h"
@@ -35,6 +38,7 @@ void resetEngine() {
   VxPlPlotFactory::setCreationFailure(eOk);
   VxPlPlotEngine::setPreviewHandler(nullptr);
   PlotUtility::setCurrentDatabase(nullptr);
+  vx::vplt::SetStampServiceLookup(nullptr);
 }
 
 OdDbBlockTableRecordPtr openBlock(const OdDbObjectId& id) {
@@ -222,6 +226,23 @@ int pdfPageCount(const std::filesystem::path& file) {
   std::smatch m;
   if (!std::regex_search(out, m, std::regex("Pages: +([0-9]+)"))) return -1;
   return std::stoi(m[1]);
+}
+
+Ink pngInk(const std::filesystem::path& png) {
+  Ink ink;
+  const PngFile image = ReadPngFile(png);
+  if (!image.ok()) return ink;
+  ink.width = image.width;
+  ink.height = image.height;
+  ink.x0 = ink.width, ink.y0 = ink.height;
+  for (int y = 0; y < ink.height; ++y) {
+    for (int x = 0; x < ink.width; ++x) {
+      if ((image.At(x, y) & 0xFFFFFF) == 0xFFFFFF) continue;
+      ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y);
+      ink.x1 = std::max(ink.x1, x), ink.y1 = std::max(ink.y1, y);
+    }
+  }
+  return ink;
 }
 
 }  // namespace vx::test

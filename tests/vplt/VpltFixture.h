@@ -56,4 +56,12 @@ void writeText(const std::filesystem::path& file, const std::string& text);
 bool pdfPageSize(const std::filesystem::path& file, int page, double& width, double& height);
 int pdfPageCount(const std::filesystem::path& file);
 
+// The box of the pixels of a PNG that are not white; any() is false when all are.
+struct Ink {
+  int width = 0, height = 0;
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  bool any() const { return x1 >= x0; }
+};
+Ink pngInk(const std::filesystem::path& png);
+
 }  // namespace vx::test

@@ -97,7 +97,8 @@ TEST_F(GdiRecordTest, ObjectsDescribeThemselves) {
   EXPECT_EQ(gui.lfHeight, -12);
   LOGFONTW icon{};
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(icon), &icon, 0));
-  EXPECT_STREQ(icon.lfFaceName, gui.lfFaceName);
+  EXPECT_STREQ(icon.lfFaceName, L"WenQuanYi Micro Hei");
+  EXPECT_EQ(icon.lfHeight, gui.lfHeight);
   HPEN pen = CreatePen(PS_DASH, 3, RGB(4, 5, 6));
   LOGPEN lp{};
   EXPECT_EQ(GetObjectW(pen, sizeof(lp), &lp), static_cast<int>(sizeof(LOGPEN)));

@@ -23,6 +23,7 @@
 #include "sdk/DbHostAppServices.h"
 #include "sdk/RxDictionary.h"
 #include "vplt/PlotConfigManager.h"
+#include "vplt/PlotStampService.h"
 #include "vplt/PlotUtility.h"
 #include "win32/controls/common.h"
 #include "win32/registry.h"
@@ -43,6 +44,11 @@ void StartHost() {
   vxplPlotConfigManagerPtr()->setConfigFolders(folders);
   PlotUtility::setCurrentDatabaseProvider([] { return curDatabase(); });
   SetLayoutManagerPresent(true);
+  // The engines stamp through the service the module registered with the plot host.
+  vx::vplt::SetStampServiceLookup([]() -> VxPlotStampService* {
+    auto* host = dynamic_cast<MivoPlotHost*>(odrxSysRegistry()->getAt(MivoPlotHost::kName).get());
+    return host ? dynamic_cast<VxPlotStampService*>(host->getService(VxPlotStampService::kName)) : nullptr;
+  });
 
   OdRxObjectPtr host = detail::CreatePlotHost();
   odrxSysRegistry()->putAt(MivoPlotHost::kName, host.get());

@@ -8,6 +8,8 @@
 
 #include "host/folders.h"
 #include "profile_values.h"
+#include "win32/crt.h"
+#include "win32/font_families.h"
 #include "win32/registry.h"
 
 bool CQnServiceRegistry::addObject(const wchar_t* name, void* object) {
@@ -155,11 +157,19 @@ void AddInvalidPlotStyleTable(const OdString& name) { CQnSystem::instance()->plo
 void SetSystemServicesPresent(bool present) { CQnSystem::instance()->setServicesPresent(present); }
 
 std::vector<CQnFontEntry> DefaultFonts() {
-  return {{OdString(L"Arial"), true},
-          {OdString(L"SimSun"), true},
-          {OdString(L"WenQuanYi Micro Hei"), true},
-          {OdString(L"txt"), false},
-          {OdString(L"simplex"), false}};
+  std::vector<CQnFontEntry> fonts;
+  for (const vx::win32::FontFamily& face : vx::win32::InstalledFontFamilies()) {
+    LOGFONTW info{};
+    info.lfWeight = face.weight;
+    info.lfItalic = face.italic ? 1 : 0;
+    info.lfCharSet = face.chinese ? GB2312_CHARSET : ANSI_CHARSET;
+    info.lfOutPrecision = OUT_TT_PRECIS;
+    info.lfPitchAndFamily = static_cast<BYTE>(face.fixedPitch ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS);
+    wcsncpy_s(info.lfFaceName, LF_FACESIZE, face.name.c_str(), _TRUNCATE);
+    fonts.emplace_back(OdString(face.name.c_str()), true, info);
+  }
+  for (const wchar_t* shape : {L"txt", L"simplex"}) fonts.emplace_back(OdString(shape), false);
+  return fonts;
 }
 
 }  // namespace vx::host

@@ -4,12 +4,10 @@
 #include <algorithm>
 
 #include "base/Utf.h"
+#include "win32/font_families.h"
 
 namespace vx::vplt {
 
-
-// A capital letter of the plot face is about this part of the em.
-constexpr double kCapHeightPerEm = 0.72;
 
 CairoCanvas::CairoCanvas(cairo_t* cr, double deviceScale, double pageHeight, double minLineWidth)
     : m_cr(cr), m_scale(deviceScale), m_pageHeight(pageHeight), m_minLineWidth(minLineWidth) {
@@ -57,6 +55,44 @@ void CairoCanvas::text(const PagePoint& position, double height, double angle, c
   cairo_show_text(m_cr, utf8.c_str());
   cairo_new_path(m_cr);
   cairo_restore(m_cr);
+}
+
+bool CairoCanvas::selectFace(const TextFace& face, double em, const OdString& text) {
+  if (text.isEmpty() || !(em > 0)) return false;
+  // A face this machine lacks, or one without Chinese glyphs for a text
+  // that needs them, gives way to the plot face.
+  bool wide = false;
+  for (int i = 0; i < text.getLength(); ++i) wide = wide || vx::win32::IsWideChar(text.getAt(i));
+  const vx::win32::FontFamily* family = vx::win32::FindFontFamily(face.family.c_str());
+  const std::string name = family && (family->chinese || !wide) ? vx::WideToUtf8(family->name) : kPlotFontFace;
+  cairo_select_font_face(m_cr, name.c_str(), face.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                         face.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(m_cr, em * m_scale);
+  return true;
+}
+
+void CairoCanvas::faceText(const PagePoint& position, const TextFace& face, double em, double angle,
+                           const OdString& text) {
+  cairo_save(m_cr);
+  if (selectFace(face, em, text)) {
+    cairo_move_to(m_cr, dx(position.x), dy(position.y));
+    cairo_rotate(m_cr, -angle);
+    cairo_show_text(m_cr, vx::WideToUtf8(text.c_str()).c_str());
+    cairo_new_path(m_cr);
+  }
+  cairo_restore(m_cr);
+}
+
+double CairoCanvas::faceTextWidth(const TextFace& face, double em, const OdString& text) {
+  cairo_save(m_cr);
+  double width = 0;
+  if (selectFace(face, em, text)) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(m_cr, vx::WideToUtf8(text.c_str()).c_str(), &extents);
+    width = extents.x_advance / m_scale;
+  }
+  cairo_restore(m_cr);
+  return width;
 }
 
 CairoCanvas* CairoPage::open(cairo_surface_t* surface, double deviceScale, double pageHeight, double minLineWidth) {

@@ -21,10 +21,15 @@ class CairoCanvas : public Canvas {
   void setPen(const Rgb& colour, double width) override;
   void polyline(const std::vector<PagePoint>& points, bool closed) override;
   void text(const PagePoint& position, double height, double angle, const OdString& text) override;
+  void faceText(const PagePoint& position, const TextFace& face, double em, double angle,
+                const OdString& text) override;
+  double faceTextWidth(const TextFace& face, double em, const OdString& text) override;
 
  private:
   double dx(double x) const { return x * m_scale; }
   double dy(double y) const { return (m_pageHeight - y) * m_scale; }
+  // Selects the face (or the plot face) at em; false for nothing to draw.
+  bool selectFace(const TextFace& face, double em, const OdString& text);
 
   cairo_t* m_cr;
   double m_scale;

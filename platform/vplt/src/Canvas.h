@@ -12,6 +12,16 @@ struct Rgb {
   double r = 0, g = 0, b = 0;  // 0..1
 };
 
+// A face asked for by name (a family of this machine's fonts).
+struct TextFace {
+  OdString family;
+  bool bold = false;
+  bool italic = false;
+};
+
+// A capital letter of the plot face is about this part of the em.
+constexpr double kCapHeightPerEm = 0.72;
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -21,6 +31,17 @@ class Canvas {
   // Text with its baseline starting at position; height is the height of a
   // capital letter; angle in radians, counter-clockwise.
   virtual void text(const PagePoint& position, double height, double angle, const OdString& text) = 0;
+
+  // Text in a named face with its baseline starting at position; em is the
+  // face's em size. Canvases without faces draw it as text() does.
+  virtual void faceText(const PagePoint& position, const TextFace& face, double em, double angle,
+                        const OdString& text) {
+    this->text(position, em * kCapHeightPerEm, angle, text);
+  }
+  // How far the text advances in that face at em.
+  virtual double faceTextWidth(const TextFace&, double em, const OdString& text) {
+    return em * 0.5 * text.getLength();
+  }
 };
 
 // The face plotted text uses: it has Chinese glyphs.

@@ -6,6 +6,7 @@
 #include "LayoutLookup.h"
 #include "PlotDocument.h"
 #include "SheetDrawer.h"
+#include "StampDrawer.h"
 #include "TextFile.h"
 #include "sdk/DbLayout.h"
 #include "vplt/PC3File.h"
@@ -136,6 +137,7 @@ OdResult VxPlPlotEngine::renderSheet(VxPlPlotInfo& info) {
   vx::vplt::Canvas* canvas = m_document->beginPage(sheet);
   if (!canvas) return fail(eFileWriteError, m_document->error());
   vx::vplt::drawSheet(layout, record, sheet, *canvas);
+  vx::vplt::stampSheet(record, sheet, dpi, *canvas, m_kind != kPreview);  // a preview logs nothing
   m_inPage = true;
   ++m_pageCount;
   return eOk;

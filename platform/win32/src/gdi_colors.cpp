@@ -3,6 +3,7 @@
 
 #include "gdi_internal.h"
 #include "win32/colors.h"
+#include "win32/crt.h"
 #include "win32/error.h"
 #include "win32/gdi_text.h"
 
@@ -134,8 +135,15 @@ BOOL SystemParametersInfoW(UINT action, UINT, LPVOID data, UINT) {
   }
   switch (action) {
     case SPI_GETWORKAREA: *static_cast<RECT*>(data) = RECT{0, 0, 1920, 1080 - 40}; return TRUE;
-    case SPI_GETICONTITLELOGFONT:
-      return GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(LOGFONTW), data) == sizeof(LOGFONTW);
+    case SPI_GETICONTITLELOGFONT: {
+      // The GUI font's size in a TrueType face this machine has (the GUI
+      // font's own face is an alias).
+      auto* font = static_cast<LOGFONTW*>(data);
+      if (GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(LOGFONTW), font) != sizeof(LOGFONTW)) return FALSE;
+      wcsncpy_s(font->lfFaceName, LF_FACESIZE, L"WenQuanYi Micro Hei", _TRUNCATE);
+      font->lfCharSet = GB2312_CHARSET;
+      return TRUE;
+    }
     case SPI_GETMOUSEHOVERTIME: *static_cast<UINT*>(data) = 400; return TRUE;
     case SPI_GETMOUSEHOVERWIDTH:
     case SPI_GETMOUSEHOVERHEIGHT: *static_cast<UINT*>(data) = 4; return TRUE;

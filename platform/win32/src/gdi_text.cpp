@@ -344,7 +344,8 @@ DWORD GetGlyphOutlineW(HDC handle, UINT character, UINT format, GLYPHMETRICS* me
   auto c = static_cast<wchar_t>(character);
   int advance = vx::win32::CharAdvance(c, m.height, m.width);
   bool latin = (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9');
-  int top = latin ? m.ascent * 7 / 10 : m.ascent;
+  // Capitals of the plotting face stand 0.72 em high (nine tenths of its ascent).
+  int top = latin ? m.ascent * 9 / 10 : m.ascent;
   metrics->gmBlackBoxX = static_cast<UINT>(std::max(1, advance - 2));
   metrics->gmBlackBoxY = static_cast<UINT>(std::max(1, top));
   metrics->gmptGlyphOrigin = POINT{1, top};

@@ -25,3 +25,8 @@ template <std::size_t N>
 int vxdbRToS(double value, int unit, int precision, wchar_t (&buffer)[N]) {
   return vxdbRToS(value, unit, precision, buffer, N);
 }
+
+// Converts a length between the units the host names ("Inches",
+// "Millimeters", "Centimeters", "Meters", "Feet"; without regard to case).
+// VXRT_NORM, or VXRT_ERROR for a unit it does not know.
+int vxutCvUnit(double value, const wchar_t* from, const wchar_t* to, double* result);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sdk/OdString.h"
+#include "win32/gdi_objects.h"
 
 // Named plain pointers shared between modules (the plot UI keeps its remote
 // plot server here as "CQnPlotSvr"). The registry never owns or deletes them.
@@ -118,13 +119,18 @@ class CQnPlotStyleTables {
 
 class CQnFontEntry {
  public:
-  CQnFontEntry(OdString name, bool trueType) : m_name(std::move(name)), m_trueType(trueType) {}
+  CQnFontEntry(OdString name, bool trueType, const LOGFONTW& info = {})
+      : m_name(std::move(name)), m_trueType(trueType), m_info(info) {}
   const OdString& name() const { return m_name; }
   bool isTrueType() const { return m_trueType; }
+  // The face's description (weight, italic, character set, pitch and
+  // family, face name); the argument is reserved and 0.
+  const LOGFONTW* getFontInfo(int) const { return &m_info; }
 
  private:
   OdString m_name;
   bool m_trueType;
+  LOGFONTW m_info;
 };
 
 class CQnFontList {
@@ -190,7 +196,8 @@ void ResetSystem();
 void AddInvalidPlotStyleTable(const OdString& name);
 // Makes idleQueue() and systemServices() answer null (false) or come back.
 void SetSystemServicesPresent(bool present);
-// The fonts the host lists by default.
+// The fonts the host lists by default: the machine's TrueType faces
+// (fontconfig's outline fonts) and the host's own shape fonts.
 std::vector<CQnFontEntry> DefaultFonts();
 
 }  // namespace vx::host

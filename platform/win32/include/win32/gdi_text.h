@@ -110,7 +110,7 @@ int GetTextFaceW(HDC dc, int count, LPWSTR faceName);
 BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, LPINT widths);
 // GGO_METRICS only: the cell of the character; the black box is the cell
 // less one pixel each side, its origin at the cell's left + 1 and the cap
-// height (ascent * 7 / 10 for Latin letters and digits, the ascent for
+// height (ascent * 9 / 10 for Latin letters and digits, the ascent for
 // other characters) above the baseline. Returns the size a 1-bit image of
 // the black box takes (never 0). Other formats give GDI_ERROR.
 DWORD GetGlyphOutlineW(HDC dc, UINT character, UINT format, GLYPHMETRICS* metrics, DWORD bufferSize,
