@@ -66,3 +66,23 @@ TEST_F(MivoPageSetupTest, CancelLeavesTheLayoutAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// ezdxf writes no header extents; the database measures them from the
+// entities, so the dialog offers "Extents" for model space and keeps it.
+TEST(MivoPageSetupExtents, ADrawingWithoutHeaderExtentsOffersAndKeepsExtents) {
+  vx::test::TempDir temp;
+  const auto saved = temp.path() / "extents.dxf";
+  const std::filesystem::path drawing = std::filesystem::path(VX_TEST_DATA_DIR) / "plot" / "kinds.dxf";
+  const vx::test::MivoRun run = vx::test::RunMivo(
+      temp.path(), drawing, "PAGESETUPDIALOG\npick 617 Extents\nok\nSAVEAS\n" + saved.string() + "\nQUIT\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("\"What to plot:\" = \"Display\" {Window | Extents | Limits | *Display}"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("No extents in drawing"), std::string::npos) << run.output;
+  EXPECT_EQ(vx::test::EzdxfFindings(temp.path(), saved.string(), R"json({"layouts": {"Model": {"plot_type": 1}}})json"),
+            "");
+}
+
+}  // namespace

@@ -55,10 +55,11 @@ TEST_F(MivoSubPlotTest, ALayoutOnLandscapeA4ToPdf) {
 }
 
 TEST_F(MivoSubPlotTest, AWindowOfModelSpaceFittedToAPng) {
-  const auto png = temp.path() / "house.png";
-  // The window holds the house (60,60 to 220,180) and a little around it.
+  const auto png = temp.path() / "garage.png";
+  // The window holds the garage (260,80 to 350,150) and a little around it,
+  // clear of the trees, the north arrow, the notes and the arc by the house.
   const vx::test::MivoRun run = Plot(
-      "Yes\nModel\nPublishToWeb PNG.pc3\nVGA (640.00 x 480.00 像素)\nLandscape\nNo\nWindow\n50,50\n230,190\nFit\n"
+      "Yes\nModel\nPublishToWeb PNG.pc3\nVGA (640.00 x 480.00 像素)\nLandscape\nNo\nWindow\n252,70\n358,160\nFit\n"
       "Center\nNo\n\nNo\nAs\n" +
       png.string() + "\nNo\nYes\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -66,13 +67,12 @@ TEST_F(MivoSubPlotTest, AWindowOfModelSpaceFittedToAPng) {
   const vx::test::PngInk ink = ReadInk(png);
   ASSERT_EQ(ink.width, 640) << run.output;
   ASSERT_EQ(ink.height, 480);
-  // 180 x 140 units fill 480 pixels of height: 0.29 units a pixel, the window
-  // centred across. The house's outline is the ink's box but for the arc on
-  // its right; nothing outside the window (the trees, the road) is drawn.
-  EXPECT_NEAR(ink.left, 46, 3);
-  EXPECT_NEAR(ink.top, 34, 3);
-  EXPECT_NEAR(ink.bottom, 445, 3);
-  EXPECT_LE(ink.right, 630);
+  // 106 x 90 units fill the 480 pixels of height (0.1875 units a pixel) and
+  // are centred across: the garage's outline is the box of all the ink.
+  EXPECT_NEAR(ink.left, 80, 3);
+  EXPECT_NEAR(ink.right, 560, 3);
+  EXPECT_NEAR(ink.top, 53, 3);
+  EXPECT_NEAR(ink.bottom, 427, 3);
   EXPECT_GT(ink.dark, 1000);
 }
 

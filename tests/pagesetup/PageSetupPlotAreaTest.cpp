@@ -18,7 +18,10 @@
 #include "host/jig.h"
 #include "host/system.h"
 #include "host/vxut.h"
+#include "sdk/DbBlockTableRecord.h"
+#include "sdk/DbEntity.h"
 #include "sdk/DbPlotSettings.h"
+#include "sdk/DbSymbolTable.h"
 #include "sdk/ResBuf.h"
 #include "user/message_box_flags.h"
 
@@ -129,16 +132,30 @@ class PageSetupPlotAreaTest : public PageSetupTest {
   void SetPoint(const wchar_t* name, double x, double y) {
     db->setSysVar(name, OdResBuf::newRb(10, OdGePoint3d(x, y, 0)).get());
   }
-  // The drawing's extents (a drawing without them has EXTMIN right of EXTMAX).
+  // The drawing's extents. A drawing without them has EXTMIN right of
+  // EXTMAX and nothing drawn that the database could measure them from: the
+  // entities of every space are erased until extents are set again.
   void SetExtents(bool present) {
     if (present) {
       SetPoint(L"EXTMIN", 0, 0);
       SetPoint(L"EXTMAX", 100, 50);
-    } else {
-      SetPoint(L"EXTMIN", 1e20, 1e20);
-      SetPoint(L"EXTMAX", -1e20, -1e20);
+      for (const OdDbObjectId& id : erased) id.openObject(OdDb::kForWrite, true)->erase(false);
+      erased.clear();
+      return;
+    }
+    SetPoint(L"EXTMIN", 1e20, 1e20);
+    SetPoint(L"EXTMAX", -1e20, -1e20);
+    OdDbSymbolTablePtr blocks = OdDbSymbolTable::cast(db->getBlockTableId().openObject().get());
+    for (OdDbSymbolTableIteratorPtr it = blocks->newIterator(); !it->done(); it->step()) {
+      OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::cast(it->getRecord().get());
+      if (block.isNull() || !block->isLayout()) continue;
+      for (OdDbObjectIteratorPtr e = block->newIterator(); !e->done(); e->step()) {
+        e->entity(OdDb::kForWrite)->erase();
+        erased.push_back(e->objectId());
+      }
     }
   }
+  std::vector<OdDbObjectId> erased;
   void SetViewTwist(double radians) { db->setSysVar(L"VIEWTWIST", OdResBuf::newRb(50, radians).get()); }
 
   // Makes the layout current with the plot area and an empty window stored.

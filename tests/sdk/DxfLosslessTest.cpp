@@ -45,6 +45,9 @@ std::string objectText(const std::string& text, const std::string& type, const s
 }
 
 TEST(DxfLossless, AnUnchangedDrawingIsWrittenByteForByte) {
+  // Every entity kind the plot engine draws, followers and all.
+  const std::string kinds = readText(fixturePath("plot/kinds.dxf"));
+  EXPECT_TRUE(roundTrip(kinds) == kinds);
   const std::string text = readText(fixturePath("layouts.dxf"));
   EXPECT_TRUE(roundTrip(text) == text);
   const std::string crlf = toCrlf(text);
@@ -152,11 +155,31 @@ void markAllModified(OdDbDatabase* db) {
   for (const OdDbObjectId& id : ids) id.safeOpenObject(OdDb::kForWrite)->assertWriteEnabled();
 }
 
+// Every entity of every block, and the linetypes and text styles.
+void markEntitiesAndStylesModified(OdDbDatabase* db) {
+  std::vector<OdDbObjectId> ids;
+  for (OdDbObjectId table : {db->getBlockTableId(), db->getLinetypeTableId(), db->getTextStyleTableId()}) {
+    OdDbSymbolTablePtr t = table.safeOpenObject();
+    for (OdDbSymbolTableIteratorPtr it = t->newIterator(); !it->done(); it->step()) {
+      ids.push_back(it->getRecordId());
+      if (auto block = OdDbBlockTableRecord::cast(it->getRecord().get()))
+        for (OdDbObjectIteratorPtr e = block->newIterator(); !e->done(); e->step()) ids.push_back(e->objectId());
+    }
+  }
+  for (const OdDbObjectId& id : ids) id.safeOpenObject(OdDb::kForWrite)->assertWriteEnabled();
+}
+
 TEST(DxfLossless, RegeneratedObjectsKeepEveryGroupTheyWereReadWith) {
   // Every object regenerated from the model must carry the same groups; only
   // defaults a writer may leave out can go, and nothing may come twice.
-  const std::string text = readText(fixturePath("layouts.dxf"));
-  std::string regenerated = roundTrip(text, markAllModified);
+  struct Case {
+    const char* fixture;
+    void (*mark)(OdDbDatabase*);
+  };
+  for (const Case& c : {Case{"layouts.dxf", markAllModified}, Case{"plot/kinds.dxf", markEntitiesAndStylesModified}}) {
+  SCOPED_TRACE(c.fixture);
+  const std::string text = readText(fixturePath(c.fixture));
+  std::string regenerated = roundTrip(text, c.mark);
   EXPECT_FALSE(regenerated == text);
   auto before = objectsByHandle(text);
   auto after = objectsByHandle(regenerated);
@@ -178,6 +201,7 @@ TEST(DxfLossless, RegeneratedObjectsKeepEveryGroupTheyWereReadWith) {
     ++compared;
   }
   EXPECT_GT(compared, 100);
+  }
 }
 
 }  // namespace

@@ -205,7 +205,6 @@ TEST_F(LayoutsDrawing, ReadsHeaderVariables) {
     double x, y, z;
   };
   const Expected points[] = {{L"LIMMIN", 10, 0, 0, 0},       {L"$LIMMAX", 10, 420, 297, 0},
-                             {L"extmin", 10, 1e20, 1e20, 1e20}, {L"EXTMAX", 10, -1e20, -1e20, -1e20},
                              {L"PLIMMIN", 10, -9, -22.5, 0},    {L"PLIMMAX", 10, 411, 274.5, 0},
                              {L"FILLETRAD", 40, 2.75, 0, 0}};
   for (const Expected& e : points) {

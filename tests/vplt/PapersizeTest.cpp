@@ -116,7 +116,7 @@ TEST(PlotDrivers, DeviceNamesReachTheBuiltInDrivers) {
       {L"$:eps 1.1", true, VxPlDriverKind::kEps, true},
       {L"$:HPGL 1.0", true, VxPlDriverKind::kHpgl, true},
       {L"$:HPGL-2 1.0", true, VxPlDriverKind::kHpgl2, true},
-      {L"$:Mivo Raster JEPG.1.0", true, VxPlDriverKind::kJpg, false},
+      {L"$:Mivo Raster JEPG.1.0", true, VxPlDriverKind::kJpg, true},
       {L"$:Mivo Raster WMF.1.0", true, VxPlDriverKind::kWmf, false},
       {L"$:Mivo Raster EMF.1.0", true, VxPlDriverKind::kEmf, false},
       {L"$:dwf 6.0", true, VxPlDriverKind::kDwf, false},

@@ -1,4 +1,4 @@
-// Plotting sheets into files: what lands in the PDF, PNG, BMP, EPS and HPGL
+// Plotting sheets into files: what lands in the PDF, PNG, BMP, JPEG, EPS and HPGL
 // files, multi-page documents, the preview, and the plots that must fail
 // without leaving a file behind.
 #include <cairo.h>
@@ -49,17 +49,7 @@ class PlotEngineTest : public vx::test::VpltTest {
   // Plots one record into file through a plot engine; the engine's error
   // text when it fails.
   OdResult plot(const PlotLayoutEx& record, const std::string& file, OdString* error = nullptr) {
-    VxPlPlotInfo info;
-    prepare(info, record);
-    VxPlPlotEngine* engine = nullptr;
-    EXPECT_EQ(VxPlPlotFactory::createPlotEngine(engine), eOk);
-    EXPECT_EQ(engine->beginPlot(nullptr), eOk);
-    OdResult r = engine->beginDocument(info, L"test.dxf", nullptr, 1, true, out(file));
-    if (r == eOk) r = engine->endDocument();
-    if (error) *error = engine->lastError();
-    engine->endPlot();
-    engine->destroy();
-    return r;
+    return vx::test::plotRecord(record, out(file), error);
   }
 
   OdDbDatabasePtr db = vx::test::makeDrawing();
@@ -176,7 +166,7 @@ TEST_F(PlotEngineTest, RasterSizeFollowsPaperAndResolution) {
   }
 }
 
-TEST_F(PlotEngineTest, BmpEpsAndHpglFiles) {
+TEST_F(PlotEngineTest, BmpJpegEpsAndHpglFiles) {
   PlotLayoutEx record = modelRecord(db.get(), L"$:Mivo Raster BMP.1.0");
   ASSERT_EQ(plot(record, "sheet.bmp"), eOk);
   std::string bmp = readText(temp.path() / "sheet.bmp");
@@ -189,6 +179,15 @@ TEST_F(PlotEngineTest, BmpEpsAndHpglFiles) {
   EXPECT_EQ(le32(bmp, 38), 3780u);  // 96 dpi in pixels a metre
   EXPECT_EQ(bmp.size(), 54u + ((1123 * 3 + 3) / 4 * 4) * 794u);
   EXPECT_NE(bmp.find_first_not_of('\xFF', 54), std::string::npos);  // something is drawn
+
+  // JPEG as another reader sees it: size, resolution and colour.
+  record.plotCfgName = L"$:Mivo Raster JEPG.1.0";
+  ASSERT_EQ(plot(record, "sheet.jpg"), eOk);
+  std::string jpeg = runCommand("file -b '" + (temp.path() / "sheet.jpg").string() + "'");
+  EXPECT_THAT(jpeg, HasSubstr("JPEG image data"));
+  EXPECT_THAT(jpeg, HasSubstr("density 96x96"));
+  EXPECT_THAT(jpeg, HasSubstr("1123x794"));
+  EXPECT_THAT(jpeg, HasSubstr("components 3"));
 
   record.plotCfgName = L"$:eps 1.1";
   ASSERT_EQ(plot(record, "sheet.eps"), eOk);
@@ -302,7 +301,6 @@ TEST_F(PlotEngineTest, FailedPlotsSayWhyAndLeaveNoFile) {
   const Case cases[] = {
       {"missing folder", L"$:PDF 1.0", "none/x.pdf", true, 200, "none/x.pdf"},
       {"a file as folder", L"$:PDF 1.0", "plain/x.pdf", true, 200, "plain/x.pdf"},
-      {"JPEG", L"$:Mivo Raster JEPG.1.0", "out/x.jpg", true, 200, "JPEG"},
       {"WMF", L"$:Mivo Raster WMF.1.0", "out/x.wmf", true, 200, "WMF"},
       {"EMF", L"$:Mivo Raster EMF.1.0", "out/x.emf", true, 200, "EMF"},
       {"DWF", L"$:dwf 6.0", "out/x.dwf", true, 200, "DWF"},

@@ -23,7 +23,7 @@ TEST_F(SamplesTest, EverySampleLoadsWithItsDriver) {
       {"DWF6 ePlot.pc3", VxPlDriverKind::kDwf, false, false, L"dwf"},
       {"DWFx ePlot (XPS Compatible).pc3", VxPlDriverKind::kDwfx, false, false, L"dwfx"},
       {"PublishToWeb PNG.pc3", VxPlDriverKind::kPng, true, true, L"png"},
-      {"PublishToWeb JPG.pc3", VxPlDriverKind::kJpg, false, true, L"jpg"},
+      {"PublishToWeb JPG.pc3", VxPlDriverKind::kJpg, true, true, L"jpg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -25,6 +25,8 @@
 #include "vplt/DriverManager.h"
 #include "vplt/PlotConfigManager.h"
 #include "vplt/PlotEngine.h"
+#include "vplt/PlotInfo.h"
+#include "vplt/PlotEngine.h"
 #include "vplt/PlotUtility.h"
 
 
@@ -226,6 +228,23 @@ int pdfPageCount(const std::filesystem::path& file) {
   std::smatch m;
   if (!std::regex_search(out, m, std::regex("Pages: +([0-9]+)"))) return -1;
   return std::stoi(m[1]);
+}
+
+OdResult plotRecord(const PlotLayoutEx& record, const OdString& file, OdString* error,
+                    std::vector<OdString>* notes) {
+  VxPlPlotInfo info;
+  info.setLayout(record.layoutId);
+  info.setPlotLayout(&record);
+  VxPlPlotEngine* engine = nullptr;
+  EXPECT_EQ(VxPlPlotFactory::createPlotEngine(engine), eOk);
+  EXPECT_EQ(engine->beginPlot(nullptr), eOk);
+  OdResult r = engine->beginDocument(info, L"test.dxf", nullptr, 1, true, file);
+  if (r == eOk) r = engine->endDocument();
+  if (error) *error = engine->lastError();
+  if (notes) *notes = engine->notes();
+  engine->endPlot();
+  engine->destroy();
+  return r;
 }
 
 Ink pngInk(const std::filesystem::path& png) {

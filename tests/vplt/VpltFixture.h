@@ -3,12 +3,14 @@
 // drawing built in memory, records that plot it, and the outside tools that
 // read what the engine wrote.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
 #include "frame/PlotLayout.h"
 #include "sdk/DbDatabase.h"
+#include "sdk/OdResult.h"
 
 namespace vx::test {
 
@@ -42,6 +44,11 @@ PlotLayoutEx modelRecord(OdDbDatabase* db, const OdString& device);
 // A record for Layout1 of db: ISO A3 landscape (420 x 297, margins 5 mm),
 // layout area, 1:1, origin 0.
 PlotLayoutEx layoutRecord(OdDbDatabase* db, const OdString& device);
+
+// Plots one record into file through a plot engine, as one document of
+// one sheet; the engine's error text when it fails, and the notes it made.
+OdResult plotRecord(const PlotLayoutEx& record, const OdString& file, OdString* error = nullptr,
+                    std::vector<OdString>* notes = nullptr);
 
 // Runs a shell command; its standard output, and its exit status in status.
 std::string runCommand(const std::string& command, int* status = nullptr);

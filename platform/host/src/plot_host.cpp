@@ -95,6 +95,7 @@ class PlotHost : public MivoPlotHost {
       status = e->beginDocument(*prepared, DocumentName(prepared->layout().database()), nullptr, copies,
                                 record.plotToFile, record.plotFileName);
       if (status == eOk) status = e->endDocument();
+      for (const OdString& note : e->notes()) vxutPrintf(L"\n%s", note.c_str());
       OdResult ended = e->endPlot();
       if (status == eOk) status = ended;
     }
@@ -121,6 +122,7 @@ class PlotHost : public MivoPlotHost {
     OdDbDatabase* db = record.layoutId.isNull() ? curDatabase() : record.layoutId.database();
     if (!db) return Report(eNullObjectPointer, L"No drawing is open.");
     VxPlPlotJobResult result = vxplPlotLayout(record, db, copies, toFile, fileName);
+    for (const OdString& note : result.notes) vxutPrintf(L"\n%s", note.c_str());
     if (result.status != eOk) return Report(result.status, result.message);
     return eOk;
   }

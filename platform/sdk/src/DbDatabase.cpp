@@ -118,6 +118,10 @@ OdDbObjectId OdDbDatabase::getBlockTableId() const { return stubId(m_impl->table
 
 OdDbObjectId OdDbDatabase::getLayerTableId() const { return stubId(m_impl->table(L"LAYER")); }
 
+OdDbObjectId OdDbDatabase::getLinetypeTableId() const { return stubId(m_impl->table(L"LTYPE")); }
+
+OdDbObjectId OdDbDatabase::getTextStyleTableId() const { return stubId(m_impl->table(L"STYLE")); }
+
 OdDbObjectId OdDbDatabase::getViewTableId() const { return stubId(m_impl->table(L"VIEW")); }
 
 OdDbObjectId OdDbDatabase::getRegAppTableId() const { return stubId(m_impl->table(L"APPID")); }

@@ -27,6 +27,8 @@ bool OdDbEntity::subWorldDraw(OdGiWorldDraw*) const { return true; }
 
 void OdDbEntity::subViewportDraw(OdGiViewportDraw*) const {}
 
+void OdDbEntity::dxfInGroups(const vx::sdk::DxfGroups&) {}
+
 void OdDbEntity::dxfInField(int subclass, vx::sdk::DxfIn& in) {
   if (subclass != 0) return;
   switch (in.code()) {
@@ -45,6 +47,7 @@ void OdDbEntity::dxfInField(int subclass, vx::sdk::DxfIn& in) {
     case 420:  // with no 62 before it the true colour has no palette fallback (-1)
       m_color.setTrueColor(static_cast<std::uint32_t>(in.integer()), m_color.isByACI() ? m_color.colorIndex() : -1);
       break;
+    case 48: m_linetypeScale = in.real(); break;
     case 370: m_lineWeight = static_cast<std::int16_t>(in.integer()); break;
     case 60: m_invisible = in.integer() != 0; break;
     case 390: m_plotStyle = in.ref(); break;
@@ -59,6 +62,7 @@ void OdDbEntity::dxfOutFields(int subclass, vx::sdk::DxfOut& out) const {
   if (!m_linetype.isEmpty()) out.string(6, m_linetype);
   if (!m_color.isByLayer() && m_color.colorIndex() >= 0) out.integer(62, m_color.colorIndex());
   if (m_color.isByColor()) out.integer(420, m_color.rgb());
+  if (m_linetypeScale != 1) out.real(48, m_linetypeScale);
   if (m_lineWeight != OdDb::kLnWtByLayer) out.integer(370, m_lineWeight);
   if (m_invisible) out.integer(60, 1);
   out.optionalRef(390, m_plotStyle);
@@ -93,6 +97,11 @@ void OdDbEntity::setColorIndex(std::int16_t index) {
 void OdDbEntity::setLinetype(const OdString& name) {
   assertWriteEnabled();
   m_linetype = name.iCompare(L"ByLayer") == 0 ? OdString() : name;
+}
+
+void OdDbEntity::setLinetypeScale(double scale) {
+  assertWriteEnabled();
+  m_linetypeScale = scale;
 }
 
 void OdDbEntity::setLineWeight(OdDb::LineWeight weight) {

@@ -1,11 +1,23 @@
 // Header variables of OdDbDatabase.
+#include <cmath>
+
 #include "db/DbAccess.h"
 #include "dxf/DxfScanner.h"
 #include "dxf/DxfXData.h"
 #include "sdk/DbDatabase.h"
+#include "sdk/DbExtents.h"
 #include "sdk/DbLayout.h"
 
 namespace {
+
+// ezdxf and other writers leave EXTMIN right of EXTMAX (1e20 and -1e20) for
+// "no extents"; a drawing may lack them altogether.
+bool validExtents(const OdResBuf* min, const OdResBuf* max) {
+  if (!min || !max) return false;
+  OdGePoint3d a = min->getPoint3d(), b = max->getPoint3d();
+  return a.x <= b.x && a.y <= b.y && std::fabs(a.x) < 1e19 && std::fabs(b.x) < 1e19;
+}
+
 
 // Points of these variables take two groups (no Z) when the drawing lacks them.
 bool knownTwoD(const std::string& key) {
@@ -21,6 +33,24 @@ OdResBufPtr OdDbDatabase::getSysVar(const OdString& name) const {
     auto* layout = vx::sdk::objectAs<OdDbLayout>(currentLayoutId());
     return layout ? OdResBuf::newRb(1, layout->getLayoutName()) : OdResBufPtr();
   }
+  if (key == "EXTMIN" || key == "EXTMAX" || key == "PEXTMIN" || key == "PEXTMAX") return extentsVar(key);
+  return headerVar(key);
+}
+
+// Without valid extents in the header, the extents of model space (or of
+// the paper space block) as its entities give them.
+OdResBufPtr OdDbDatabase::extentsVar(const std::string& key) const {
+  bool paper = key[0] == 'P';
+  OdResBufPtr min = headerVar(paper ? "PEXTMIN" : "EXTMIN"), max = headerVar(paper ? "PEXTMAX" : "EXTMAX");
+  OdResBufPtr own = key.find("MIN") != std::string::npos ? min : max;
+  if (validExtents(min.get(), max.get())) return own;
+  OdGePoint2d lowerLeft, upperRight;
+  if (!vx::sdk::blockExtents(paper ? getPaperSpaceId() : getModelSpaceId(), lowerLeft, upperRight)) return own;
+  const OdGePoint2d& p = key.find("MIN") != std::string::npos ? lowerLeft : upperRight;
+  return OdResBuf::newRb(10, OdGePoint3d(p.x, p.y, 0));
+}
+
+OdResBufPtr OdDbDatabase::headerVar(const std::string& key) const {
   const vx::sdk::HeaderVar* var = m_impl->findVar(key);
   if (!var) return OdResBufPtr();
   if (var->value) return OdResBuf::copyChain(var->value.get());

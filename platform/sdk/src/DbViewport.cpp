@@ -15,6 +15,8 @@ const vx::sdk::DxfClassInfo& OdDbViewport::dxfClass() const { return kInfo; }
 void OdDbViewport::dxfInField(int subclass, vx::sdk::DxfIn& in) {
   if (subclass == 0) return OdDbEntity::dxfInField(subclass, in);
   switch (in.code()) {
+    // Read, not modelled: the groups stay as they were when written.
+    case 331: m_frozenLayers.push_back(OdDbObjectId(in.ref())); break;
     case 10: m_center.x = in.real(); break;
     case 20: m_center.y = in.real(); break;
     case 30: m_center.z = in.real(); break;

@@ -2,6 +2,7 @@
 #include "CairoCanvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Utf.h"
 #include "win32/font_families.h"
@@ -14,6 +15,7 @@ CairoCanvas::CairoCanvas(cairo_t* cr, double deviceScale, double pageHeight, dou
   cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
   cairo_select_font_face(m_cr, kPlotFontFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  m_face = kPlotFontFace;
 }
 
 void CairoCanvas::clearPage() {
@@ -46,15 +48,42 @@ void CairoCanvas::polyline(const std::vector<PagePoint>& points, bool closed) {
 }
 
 void CairoCanvas::text(const PagePoint& position, double height, double angle, const OdString& text) {
-  if (text.isEmpty() || !(height > 0)) return;
+  styledText(position, height, angle, text, TextStyle{kPlotFontFace});
+}
+
+void CairoCanvas::styledText(const PagePoint& position, double height, double angle, const OdString& text,
+                             const TextStyle& style) {
+  if (text.isEmpty() || !(height > 0) || !std::isfinite(height) || !std::isfinite(angle)) return;
   std::string utf8 = vx::WideToUtf8(text.c_str());
+  const std::string& face = style.face.empty() ? std::string(kPlotFontFace) : style.face;
+  if (face != m_face) {
+    cairo_select_font_face(m_cr, face.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    m_face = face;
+  }
+  double size = height * m_scale / kCapHeightPerEm;
+  double wf = style.widthFactor > 0 && std::isfinite(style.widthFactor) ? style.widthFactor : 1;
+  double slant = std::isfinite(style.oblique) ? std::tan(std::clamp(style.oblique, -1.4, 1.4)) : 0;
   cairo_save(m_cr);
   cairo_move_to(m_cr, dx(position.x), dy(position.y));
   cairo_rotate(m_cr, -angle);
-  cairo_set_font_size(m_cr, height * m_scale / kCapHeightPerEm);
+  // Stretched by the width factor, slanted by the oblique angle (y runs down).
+  cairo_matrix_t font;
+  cairo_matrix_init(&font, size * wf, 0, -slant * size, size, 0, 0);
+  cairo_set_font_matrix(m_cr, &font);
   cairo_show_text(m_cr, utf8.c_str());
   cairo_new_path(m_cr);
   cairo_restore(m_cr);
+}
+
+void CairoCanvas::fill(const std::vector<std::vector<PagePoint>>& rings) {
+  for (const auto& ring : rings) {
+    if (ring.size() < 3) continue;
+    cairo_move_to(m_cr, dx(ring[0].x), dy(ring[0].y));
+    for (size_t i = 1; i < ring.size(); ++i) cairo_line_to(m_cr, dx(ring[i].x), dy(ring[i].y));
+    cairo_close_path(m_cr);
+  }
+  cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(m_cr);
 }
 
 bool CairoCanvas::selectFace(const TextFace& face, double em, const OdString& text) {
@@ -68,6 +97,7 @@ bool CairoCanvas::selectFace(const TextFace& face, double em, const OdString& te
   cairo_select_font_face(m_cr, name.c_str(), face.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          face.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(m_cr, em * m_scale);
+  m_face.clear();  // styled text selects its own again
   return true;
 }
 

@@ -21,6 +21,9 @@ class CairoCanvas : public Canvas {
   void setPen(const Rgb& colour, double width) override;
   void polyline(const std::vector<PagePoint>& points, bool closed) override;
   void text(const PagePoint& position, double height, double angle, const OdString& text) override;
+  void styledText(const PagePoint& position, double height, double angle, const OdString& text,
+                  const TextStyle& style) override;
+  void fill(const std::vector<std::vector<PagePoint>>& rings) override;
   void faceText(const PagePoint& position, const TextFace& face, double em, double angle,
                 const OdString& text) override;
   double faceTextWidth(const TextFace& face, double em, const OdString& text) override;
@@ -35,6 +38,7 @@ class CairoCanvas : public Canvas {
   double m_scale;
   double m_pageHeight;
   double m_minLineWidth;
+  std::string m_face;
 };
 
 // A surface, its context and the canvas over them, released together.

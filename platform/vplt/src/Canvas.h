@@ -1,6 +1,7 @@
 #pragma once
-// What the sheet drawer draws on: polylines and text in page lengths
-// (SheetLayout.h), clipped to a page rectangle.
+// What the sheet drawer draws on: polylines, filled areas and text in page
+// lengths (SheetLayout.h), clipped to a page rectangle.
+#include <string>
 #include <vector>
 
 #include "SheetLayout.h"
@@ -10,6 +11,13 @@ namespace vx::vplt {
 
 struct Rgb {
   double r = 0, g = 0, b = 0;  // 0..1
+};
+
+// How a text line is drawn beyond its place and size.
+struct TextStyle {
+  std::string face;        // a fontconfig family name
+  double widthFactor = 1;  // horizontal stretch
+  double oblique = 0;      // radians, slant to the right
 };
 
 // A face asked for by name (a family of this machine's fonts).
@@ -31,6 +39,14 @@ class Canvas {
   // Text with its baseline starting at position; height is the height of a
   // capital letter; angle in radians, counter-clockwise.
   virtual void text(const PagePoint& position, double height, double angle, const OdString& text) = 0;
+  // Text in a face of the drawing's text style; devices without faces draw
+  // it as plain text.
+  virtual void styledText(const PagePoint& position, double height, double angle, const OdString& string,
+                          const TextStyle&) {
+    text(position, height, angle, string);
+  }
+  // Fills the rings with the pen's colour by the even-odd rule.
+  virtual void fill(const std::vector<std::vector<PagePoint>>& rings) = 0;
 
   // Text in a named face with its baseline starting at position; em is the
   // face's em size. Canvases without faces draw it as text() does.

@@ -21,6 +21,7 @@ std::unique_ptr<PlotDocument> createFileDocument(const VxPlDriverInfo& driver, c
     case VxPlDriverKind::kEps:
       return createEpsDocument(options, error);
     case VxPlDriverKind::kPng:
+    case VxPlDriverKind::kJpg:
     case VxPlDriverKind::kBmp:
       return createRasterDocument(driver.kind, options, error);
     case VxPlDriverKind::kHpgl:

@@ -38,6 +38,11 @@ class HpglCanvas : public Canvas {
     m_out += ";PU;\n";
   }
 
+  // A plotter draws areas as their outlines.
+  void fill(const std::vector<std::vector<PagePoint>>& rings) override {
+    for (const auto& ring : rings) polyline(ring, true);
+  }
+
   void text(const PagePoint& p, double height, double angle, const OdString& text) override {
     if (text.isEmpty() || !(height > 0)) return;
     char buf[128];

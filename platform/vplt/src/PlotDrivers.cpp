@@ -11,7 +11,7 @@ const VxPlDriverInfo kDrivers[] = {
     {VxPlDriverKind::kPng, L"Mivo Raster PNG.1.0", L"", L"PNG", L"png", L"Mivo raster driver (PNG)", true, true,
      false, true},
     {VxPlDriverKind::kJpg, L"Mivo Raster JEPG.1.0", L"Mivo Raster JPEG.1.0;Mivo Raster JPG.1.0", L"JPEG", L"jpg",
-     L"Mivo raster driver (JPEG)", false, true, false, true},
+     L"Mivo raster driver (JPEG)", true, true, false, true},
     {VxPlDriverKind::kBmp, L"Mivo Raster BMP.1.0", L"", L"BMP", L"bmp", L"Mivo raster driver (BMP)", true, true,
      false, true},
     {VxPlDriverKind::kWmf, L"Mivo Raster WMF.1.0", L"", L"WMF", L"wmf", L"Mivo raster driver (WMF)", false, false,

@@ -76,6 +76,7 @@ OdResult VxPlPlotEngine::beginDocument(VxPlPlotInfo& info, const OdString& docum
   if (!m_inPlot) return fail(eInvalidInput, L"A document needs a plot job: call beginPlot first.");
   if (m_document) return fail(eInvalidInput, L"A document is open on this engine already.");
   if (!info.isValidated()) return fail(eInvalidInput, info.validationError());
+  m_notes.clear();
   const PC3File& config = *info.config();
   const VxPlDriverInfo& driver = *config.driver();
   OdString error;
@@ -136,7 +137,7 @@ OdResult VxPlPlotEngine::renderSheet(VxPlPlotInfo& info) {
   if (!vx::vplt::computeSheetLayout(record, ll, ur, dpi, sheet, error)) return fail(eInvalidInput, error);
   vx::vplt::Canvas* canvas = m_document->beginPage(sheet);
   if (!canvas) return fail(eFileWriteError, m_document->error());
-  vx::vplt::drawSheet(layout, record, sheet, *canvas);
+  for (const OdString& note : vx::vplt::drawSheet(layout, record, sheet, *canvas)) m_notes.push_back(note);
   vx::vplt::stampSheet(record, sheet, dpi, *canvas, m_kind != kPreview);  // a preview logs nothing
   m_inPage = true;
   ++m_pageCount;

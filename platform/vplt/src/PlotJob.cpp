@@ -38,6 +38,7 @@ VxPlPlotJobResult vxplPlotLayout(const PlotLayoutEx& record, OdDbDatabase* db, i
   }
   if (result.status != eOk) result.message = engine->lastError();
   if (!engine->writtenFiles().empty()) result.fileName = engine->writtenFiles().front();
+  result.notes = engine->notes();
   engine->destroy();
   return result;
 }

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "EntityShapes.h"
 #include "LayoutLookup.h"
 #include "sdk/DbBlockTableRecord.h"
+#include "sdk/DbExtents.h"
 #include "sdk/DbLayout.h"
 #include "sdk/DbSymbolTable.h"
 #include "sdk/DbViewTableRecord.h"
@@ -15,47 +15,6 @@
 namespace vx::vplt {
 
 namespace {
-
-struct Box {
-  bool empty = true;
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  void add(double x, double y) {
-    if (empty) {
-      x0 = x1 = x, y0 = y1 = y, empty = false;
-      return;
-    }
-    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-  }
-};
-
-// Fine enough for a bounding box; arcs are capped in segments anyway.
-constexpr double kExtentsTolerance = 1e-4;
-
-Box blockExtents(const OdDbObjectId& blockId) {
-  Box box;
-  OdSmartPtr<OdDbBlockTableRecord> block = OdDbBlockTableRecord::cast(blockId.openObject().get());
-  if (block.isNull()) return box;
-  for (OdDbObjectIteratorPtr it = block->newIterator(); !it->done(); it->step()) {
-    OdSmartPtr<OdDbEntity> entity = it->entity();
-    if (entity.isNull()) continue;
-    if (const auto* vp = dynamic_cast<const OdDbViewport*>(entity.get())) {
-      if (vp->number() == 1) continue;  // the paper-space view itself
-      OdGePoint3d c = vp->centerPoint();
-      box.add(c.x - vp->width() / 2, c.y - vp->height() / 2);
-      box.add(c.x + vp->width() / 2, c.y + vp->height() / 2);
-      continue;
-    }
-    EntityShape shape = entityShape(*entity, kExtentsTolerance);
-    for (const auto& line : shape.lines)
-      for (const auto& p : line.points) box.add(p.x, p.y);
-    for (const auto& text : shape.texts) {
-      OdGePoint2d corners[4];
-      textCorners(text, corners);
-      for (const auto& p : corners) box.add(p.x, p.y);
-    }
-  }
-  return box;
-}
 
 bool headerPoint(OdDbDatabase* db, const wchar_t* name, OdGePoint2d& out) {
   OdResBufPtr value = db->getSysVar(name);
@@ -78,9 +37,8 @@ void setCorners(double x0, double y0, double x1, double y1, OdGePoint2d& ll, OdG
 }
 
 bool extentsWindow(const ResolvedLayout& layout, OdGePoint2d& ll, OdGePoint2d& ur) {
-  Box box = blockExtents(layout.blockId);
-  if (box.empty) box.add(0, 0);  // an empty drawing: a zero-size window
-  setCorners(box.x0, box.y0, box.x1, box.y1, ll, ur);
+  // An empty drawing: a zero-size window at the origin.
+  if (!vx::sdk::blockExtents(layout.blockId, ll, ur)) ll = ur = OdGePoint2d(0, 0);
   return true;
 }
 

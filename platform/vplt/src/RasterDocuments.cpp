@@ -1,8 +1,9 @@
-// PNG and BMP documents and the in-memory preview: each page is drawn into an
+// PNG, JPEG and BMP documents and the in-memory preview: each page is drawn into an
 // image surface at the configuration's resolution.
 #include <cmath>
 
 #include "BmpWriter.h"
+#include "JpegWriter.h"
 #include "CairoCanvas.h"
 #include "PlotDocument.h"
 #include "TextFile.h"
@@ -69,7 +70,7 @@ void toGrey(cairo_surface_t* surface) {
   cairo_surface_mark_dirty(surface);
 }
 
-// PNG or BMP files, one a page.
+// PNG, JPEG or BMP files, one a page.
 class RasterFileDocument : public ImageDocument {
  public:
   RasterFileDocument(VxPlDriverKind kind, const DocumentOptions& options)
@@ -87,6 +88,8 @@ class RasterFileDocument : public ImageDocument {
     bool ok;
     if (m_kind == VxPlDriverKind::kBmp) {
       ok = writeBmp(surface, m_dpi, file);
+    } else if (m_kind == VxPlDriverKind::kJpg) {
+      ok = writeJpeg(surface, m_dpi, m_options.grey, file);
     } else {
       ok = cairo_surface_write_to_png_stream(surface, writeToAtomicFile, &file) == CAIRO_STATUS_SUCCESS;
     }

@@ -44,7 +44,13 @@ class PdfDocument : public PlotDocument {
   Canvas* beginPage(const SheetLayout& sheet) override {
     double f = pointsPerPageLength(sheet, m_options.dpi);
     cairo_pdf_surface_set_size(m_page.surface(), sheet.paperWidth * f, sheet.paperHeight * f);
-    return m_page.newCanvas(f, sheet.paperHeight);
+    CairoCanvas* canvas = m_page.newCanvas(f, sheet.paperHeight);
+    // White paper under everything. cairo also tracks the page's area that
+    // operations cover; with the whole page covered first, each later
+    // operation adds nothing to it, which keeps a page of many small
+    // operations from slowing down as it fills.
+    canvas->clearPage();
+    return canvas;
   }
 
   bool endPage() override {

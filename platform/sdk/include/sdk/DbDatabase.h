@@ -3,6 +3,7 @@
 // the header variables, and the text it was read from, which the writer
 // copies for everything that did not change.
 #include <memory>
+#include <string>
 
 #include "sdk/DbObjectId.h"
 #include "sdk/ResBuf.h"
@@ -48,6 +49,8 @@ class OdDbDatabase : public OdRxObject {
 
   OdDbObjectId getBlockTableId() const;
   OdDbObjectId getLayerTableId() const;
+  OdDbObjectId getLinetypeTableId() const;
+  OdDbObjectId getTextStyleTableId() const;
   // The VIEW table: its records are the named views (open it as an
   // OdDbViewTable and iterate, or getAt(name)).
   OdDbObjectId getViewTableId() const;
@@ -72,8 +75,10 @@ class OdDbDatabase : public OdRxObject {
   // Header variables by name, with or without the '$', any case. The value
   // is a chain whose restype is the header's DXF group code (70 for
   // TILEMODE, 10 with a point for LIMMIN, ...); null for an unknown name.
-  // CTAB is the current layout's name (group 1). Setting a variable that
-  // the drawing lacks adds it; CTAB and TILEMODE switch layouts.
+  // CTAB is the current layout's name (group 1). EXTMIN and EXTMAX (PEXTMIN
+  // and PEXTMAX for paper space) are measured from the entities when the
+  // header has no valid extents. Setting a variable that the drawing lacks
+  // adds it; CTAB and TILEMODE switch layouts.
   OdResBufPtr getSysVar(const OdString& name) const;
   void setSysVar(const OdString& name, const OdResBuf* value);
 
@@ -90,6 +95,8 @@ class OdDbDatabase : public OdRxObject {
  private:
   friend struct vx::sdk::DbAccess;
   OdDbDatabase();
+  OdResBufPtr headerVar(const std::string& key) const;
+  OdResBufPtr extentsVar(const std::string& key) const;
   std::unique_ptr<vx::sdk::DatabaseImpl> m_impl;
 };
 

@@ -8,6 +8,9 @@
 
 class OdGiViewportDraw;
 class OdGiWorldDraw;
+namespace vx::sdk {
+class DxfGroups;
+}
 
 class OdDbEntity : public OdDbObject {
   ODRX_DECLARE_MEMBERS(OdDbEntity)
@@ -26,6 +29,9 @@ class OdDbEntity : public OdDbObject {
   void setLinetype(const OdString& name);
   OdDb::LineWeight lineWeight() const { return static_cast<OdDb::LineWeight>(m_lineWeight); }
   void setLineWeight(OdDb::LineWeight weight);
+  // The entity's own scale of its linetype's pattern (48).
+  double linetypeScale() const { return m_linetypeScale; }
+  void setLinetypeScale(double scale);
   // The named plot style: the name of the entity's entry in
   // ACAD_PLOTSTYLENAME, else "ByColor" in a colour-dependent drawing
   // (PSTYLEMODE 1), else "ByLayer".
@@ -48,13 +54,20 @@ class OdDbEntity : public OdDbObject {
   // Subclass 0 is AcDbEntity; entity classes hand it here.
   void dxfInField(int subclass, vx::sdk::DxfIn& in) override;
   void dxfOutFields(int subclass, vx::sdk::DxfOut& out) const override;
+  // Kinds whose groups repeat (vertices, boundary paths, knots, followers)
+  // say so and are handed all their groups, followers included, once the
+  // drawing is read. Those groups are kept as read when the entity is written.
+  virtual bool readsGroups() const { return false; }
+  virtual void dxfInGroups(const vx::sdk::DxfGroups& groups);
 
  private:
+  friend struct vx::sdk::DbAccess;
   // Defaults shared by every entity, so that making one allocates no text.
   static const OdString& layerZero();
   OdString m_layer = layerZero();  // 8
   OdString m_linetype;             // 6 (empty: by layer)
   OdCmColor m_color;               // 62, 420
+  double m_linetypeScale = 1;      // 48
   std::int16_t m_lineWeight = OdDb::kLnWtByLayer;  // 370
   bool m_invisible = false;        // 60
   OdDbStub* m_plotStyle = nullptr;  // 390

@@ -27,6 +27,8 @@ class OdDbText : public OdDbEntity {
 
  protected:
   const vx::sdk::DxfClassInfo& dxfClass() const override;
+  // Attributes carry the vertical mode in a group of their own (74).
+  void setVerticalModeRead(int mode) { m_vertical = static_cast<std::int16_t>(mode); }
   void dxfInField(int subclass, vx::sdk::DxfIn& in) override;
   void dxfOutFields(int subclass, vx::sdk::DxfOut& out) const override;
 

@@ -1,6 +1,8 @@
 #pragma once
 // OdDbViewport: a paper-space viewport onto model space. Viewport number 1
 // of a layout is the paper-space view itself.
+#include <vector>
+
 #include "sdk/DbEntity.h"
 #include "sdk/Ge2d.h"
 
@@ -32,6 +34,8 @@ class OdDbViewport : public OdDbEntity {
   // The visual style the viewport shows (348); null when none is set.
   OdDbObjectId visualStyle() const { return OdDbObjectId(m_visualStyle); }
   void setVisualStyle(const OdDbObjectId& style);
+  // The layers frozen in this viewport only (331).
+  const std::vector<OdDbObjectId>& frozenLayers() const { return m_frozenLayers; }
   OdString dxfName() const override { return L"VIEWPORT"; }
 
  protected:
@@ -53,6 +57,7 @@ class OdDbViewport : public OdDbEntity {
   std::int32_t m_statusFlags = 0x8000;
   OdString m_styleSheet;
   OdDbStub* m_visualStyle = nullptr;
+  std::vector<OdDbObjectId> m_frozenLayers;
 };
 
 using OdDbViewportPtr = OdSmartPtr<OdDbViewport>;

@@ -9,11 +9,14 @@
 #include "sdk/DbBlockTableRecord.h"
 #include "sdk/DbDatabase.h"
 #include "sdk/DbDictionary.h"
+#include "sdk/DbEntity.h"
 #include "sdk/DbLayout.h"
 #include "sdk/DbObject.h"
 #include "sdk/DbSymbolTable.h"
 
 namespace vx::sdk {
+
+class DxfGroups;
 
 struct DbAccess {
   static OdDbStub*& stub(OdDbObject* o) { return o->m_stub; }
@@ -37,6 +40,14 @@ struct DbAccess {
   static const DxfClassInfo& dxfClass(const OdDbObject* o) { return o->dxfClass(); }
   static void dxfIn(OdDbObject* o, int subclass, DxfIn& in) { o->dxfInField(subclass, in); }
   static void dxfOut(const OdDbObject* o, int subclass, DxfOut& out) { o->dxfOutFields(subclass, out); }
+
+  static bool readsGroups(const OdDbObject* o) {
+    auto* e = dynamic_cast<const OdDbEntity*>(o);
+    return e && e->readsGroups();
+  }
+  static void dxfInGroups(OdDbObject* o, const DxfGroups& groups) {
+    static_cast<OdDbEntity*>(o)->dxfInGroups(groups);
+  }
 
   static DatabaseImpl& impl(const OdDbDatabase* db) { return *db->m_impl; }
   static OdDbDatabasePtr newDatabase(OdDbHostAppServices* services);

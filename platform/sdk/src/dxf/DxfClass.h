@@ -24,7 +24,7 @@ struct DxfClassInfo {
   int handleCode = 5;  // 105 for DIMSTYLE
 };
 
-inline constexpr short kEntityCodes[] = {67, 8, 6, 62, 420, 370, 60, 390};
+inline constexpr short kEntityCodes[] = {67, 8, 6, 62, 420, 48, 370, 60, 390};
 inline constexpr DxfSubclass kAcDbEntity{"AcDbEntity", kEntityCodes};
 inline constexpr DxfSubclass kAcDbSymbolTableRecord{"AcDbSymbolTableRecord", {}};
 

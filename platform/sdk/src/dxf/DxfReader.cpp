@@ -8,7 +8,9 @@
 #include "base/Utf.h"
 #include "db/DbAccess.h"
 #include "db/GenericObjects.h"
+#include "dxf/DxfCodePage.h"
 #include "dxf/DxfFactory.h"
+#include "dxf/DxfGroups.h"
 #include "dxf/DxfIn.h"
 #include "dxf/DxfScanner.h"
 #include "dxf/DxfText.h"
@@ -21,6 +23,12 @@ namespace vx::sdk {
 
 namespace {
 
+
+bool hasHighBytes(std::string_view raw) {
+  for (char c : raw)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
 
 OdString wide(std::string_view ascii) { return OdString(std::string(ascii).c_str()); }
 // The file's bytes in a message: quoted, escaped and cut short.
@@ -45,7 +53,10 @@ class Reader : public DxfReadContext {
     }
     return m_lastStub;
   }
-  OdString decode(std::string_view raw) override { return decodeDxfString(raw, m_db.utf8); }
+  OdString decode(std::string_view raw) override {
+    if (!m_db.utf8 && m_codePage.active() && hasHighBytes(raw)) return decodeDxfString(m_codePage.toUtf8(raw), true);
+    return decodeDxfString(raw, m_db.utf8);
+  }
   OdString intern(std::string_view raw) override {
     if (raw == m_lastName.first) return m_lastName.second;
     auto [it, added] = m_names.try_emplace(raw);
@@ -78,6 +89,7 @@ class Reader : public DxfReadContext {
   void readObjects(Section& s);
   void skipSection();
   void checkDrawing();
+  void readGroupedEntities();
 
   // Reads the object that starts at the current 0 group; on return the
   // current group is the next 0 group.
@@ -115,6 +127,8 @@ class Reader : public DxfReadContext {
   OdDbStub* m_lastStub = nullptr;
   OdDbObject* m_lastEntity = nullptr;
   OdDbStub* m_modelSpace = nullptr;
+  DxfCodePage m_codePage;              // $DWGCODEPAGE of a drawing before R2007
+  std::vector<OdDbObject*> m_grouped;  // entities that read their groups at the end
   bool m_seen[7] = {};
   bool m_sawVersion = false;
 };
@@ -182,6 +196,7 @@ void Reader::read() {
   }
   std::uint32_t end = static_cast<std::uint32_t>(text.size());
   m_db.sections.push_back({SectionKind::Raw, lastEnd, lastEnd, end, end});
+  readGroupedEntities();
   if (m_requireDrawing) checkDrawing();
 }
 
@@ -218,6 +233,8 @@ void Reader::readHeader(Section& s) {
     } else if (current) {
       if (current->name == "ACADVER" && m_g.code == 1) {
         noteVersion(m_g.value);
+      } else if (current->name == "DWGCODEPAGE" && m_g.code == 3) {
+        m_codePage.select(m_g.value);
       } else if (current->name == "HANDSEED" && m_g.code == 5) {
         std::uint64_t seed = 0;
         if (parseHandle(m_g.value, seed)) {
@@ -365,6 +382,7 @@ OdDbStub* Reader::readEntity(OdDbStub* defaultOwner, bool entitiesSection) {
     m_db.entitiesOrder.push_back(stub);
   }
   m_lastEntity = entity;
+  if (DbAccess::readsGroups(entity)) m_grouped.push_back(entity);
   return stub;
 }
 
@@ -453,6 +471,18 @@ OdDbStub* Reader::readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSy
   DbAccess::owner(created) = owner ? owner : defaultOwner;
   DbAccess::setRaw(created, begin, m_g.begin);
   return stub;
+}
+
+void Reader::readGroupedEntities() {
+  std::vector<DxfGroup> groups;
+  for (OdDbObject* entity : m_grouped) {
+    DxfScanner scanner(m_text, DbAccess::rawBegin(entity), DbAccess::rawEnd(entity));
+    groups.clear();
+    for (DxfGroup g; scanner.next(g);) groups.push_back(g);
+    DxfGroups list(std::move(groups), *this);
+    DbAccess::dxfInGroups(entity, list);
+    groups = std::vector<DxfGroup>();
+  }
 }
 
 void Reader::checkDrawing() {

@@ -1,6 +1,7 @@
 #pragma once
 // Strings in DXF text. Drawings from R2007 on are UTF-8; older ones are in
-// the drawing's code page (read here as Windows-1252) with \U+XXXX escapes
+// the drawing's code page (decoded here as Windows-1252; the reader turns
+// other pages into UTF-8 first) with \U+XXXX escapes
 // for other characters. Control characters are caret-encoded (^J is a line
 // feed, "^ " a caret).
 #include <string>

@@ -70,6 +70,9 @@ class VxPlPlotEngine {
   void setBackgroundJob(bool background) { m_background = background; }
 
   const OdString& lastError() const { return m_lastError; }
+  // What the sheets plotted so far could not draw as their drawings say (a
+  // block that references itself, a missing block), each said once a sheet.
+  const std::vector<OdString>& notes() const { return m_notes; }
   // Files written by this engine, in order.
   const std::vector<OdString>& writtenFiles() const { return m_written; }
 
@@ -108,6 +111,7 @@ class VxPlPlotEngine {
   VxPlPlotInfo* m_documentInfo = nullptr;
   std::unique_ptr<vx::vplt::PlotDocument> m_document;
   OdString m_lastError;
+  std::vector<OdString> m_notes;
   std::vector<OdString> m_written;
   VxPlPreviewImage m_preview;
 };

@@ -1,5 +1,7 @@
 #pragma once
 // One call that plots one record: what the host does for a plot handed to it.
+#include <vector>
+
 #include "frame/PlotLayout.h"
 #include "sdk/OdResult.h"
 #include "sdk/OdString.h"
@@ -10,6 +12,7 @@ struct VxPlPlotJobResult {
   OdResult status = eOk;
   OdString message;   // why it failed, for the command line
   OdString fileName;  // the file written
+  std::vector<OdString> notes;  // what the sheet could not draw as the drawing says
 };
 
 // Plots the record's layout: its layoutId when set, else the layout of db
