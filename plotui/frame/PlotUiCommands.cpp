@@ -5,6 +5,7 @@
 #include "frame/OpenFolderCommand.h"
 #include "frame/HostServices.h"
 #include "host/result_codes.h"
+#include "pagesetup/PageSetupMgrDlg.h"
 #include "plot/PlotDialogCommand.h"
 #include "plot/SubPlotCmd.h"
 #include "stamp/PlotStampCmd.h"
@@ -17,6 +18,11 @@ namespace {
 int PlotDialog(VxPlotUIServiceImp& service) { return RunPlotDialogCommand(service, false); }
 
 int PlotDialogSettingsOnly(VxPlotUIServiceImp& service) { return RunPlotDialogCommand(service, true); }
+
+int PageSetupManager(VxPlotUIServiceImp&) {
+  CVxPlotPageSetupMgrDlg dialog;
+  return static_cast<int>(dialog.DoModal());
+}
 
 // The dialog, or its command-line form when prompting goes to the command line.
 int PlotStampSettings(VxPlotUIServiceImp&) {
@@ -60,7 +66,7 @@ int ExportCurrentLayout(VxPlotUIServiceImp&) {
 // Each command takes its place here as its subsystem joins the module.
 constexpr PlotUiCommand kCommands[kPlotUiCommandCount] = {
     PlotDialog,           // 0  Plot dialog
-    nullptr,              // 1  Page Setup Manager
+    PageSetupManager,     // 1  Page Setup Manager
     PlotStampSettings,    // 2  plot stamp settings
     nullptr,              // 3  plot style selection
     CommandLinePlotStamp,  // 4  command-line plot stamp settings

@@ -9,6 +9,7 @@
 #include "host/plot_mivo_service.h"
 #include "host/plot_system_service.h"
 #include "host/plot_ui_service.h"
+#include "pagesetup/PageSetupImportEntry.h"
 #include "plot/AddPlotPageDlg.h"
 #include "plot/PlotDlg.h"
 #include "sdk/DbDatabase.h"
@@ -107,16 +108,7 @@ void CVxPlotDlg::SelectCurrentPageSetup() {
 }
 
 void CVxPlotDlg::RunPageSetupImport() {
-  // The import runs as the UI service's page-setup import command, with the
-  // file dialogs on whatever FILEDIA says.
-  VxPlotSystemService* system = GetPlotSystemService();
-  int fileDialogs = 1;
-  if (system && system->getVarInt(L"FILEDIA", fileDialogs, true) != VXRT_NORM) fileDialogs = 1;
-  if (system) system->setVarInt(L"FILEDIA", 1, true);
-  auto* ui = FindRegisteredService<VxPlotUIService>();
-  if (!ui || ui->Execute(15) == -1)
-    TellNotAvailable(207826, L"Importing page setups is not available in this build.");
-  if (system) system->setVarInt(L"FILEDIA", fileDialogs, true);
+  RunPageSetupImportWithFileDialog(this, GetDatabase());
   FillPageSetupList(false);
 }
 

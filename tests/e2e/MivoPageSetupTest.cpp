@@ -1,5 +1,6 @@
-// The Page Setup dialog in the console host: chosen at the terminal, written
-// to the layout on OK, saved, and read back by ezdxf.
+// The Page Setup dialog and the Page Setup Manager in the console host:
+// chosen at the terminal, written to the drawing, saved, and read back by
+// ezdxf.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,6 +63,36 @@ TEST_F(MivoPageSetupTest, CancelLeavesTheLayoutAsItWas) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string expected = R"json({"layouts": {"Layout1": {
       "plot_configuration_file": "Adobe PDF", "paper_size": "A3", "plot_rotation": 1, "plot_type": 5}}})json";
+  EXPECT_EQ(vx::test::EzdxfFindings(temp.path(), saved.string(), expected), "");
+}
+
+TEST_F(MivoPageSetupTest, PageSetupCreatesANamedPageSetupAndMakesItCurrent) {
+  const auto saved = temp.path() / "managed.dxf";
+  const std::string manager = (temp.path() / "manager.png").string();
+  const std::string script =
+      "LAYOUT\nLayout1\nPAGESETUP\n"
+      "click 708\n"
+      "set 610 A3 PDF\n"
+      "select 608 <Default output device>\n"
+      "ok\n"
+      "pick 618 DWG To PDF.pc3\n"
+      "pick 621 ISO A3 (420.00 x 297.00 毫米)\n"
+      "ok\n"
+      "select 700 A3 PDF\n"
+      "click 707\nshow\n"
+      "snapshot " + manager + "\n"
+      "click 712\n"
+      "SAVEAS\n" + saved.string() + "\nQUIT\n";
+  const vx::test::MivoRun run = RunMivo(temp.path(), kSample, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("702 static = \"A3 PDF\""), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::file_size(manager) > 0);
+  const std::string expected = R"json({
+      "page_setups": {"A3 PDF": {"plot_configuration_file": "DWG To PDF.pc3",
+                                 "paper_size": "ISO_A3_(420.00_x_297.00_MM)", "paper_width": 420.0,
+                                 "paper_height": 297.0}},
+      "layouts": {"Layout1": {"page_setup_name": "A3 PDF", "plot_configuration_file": "DWG To PDF.pc3",
+                              "paper_size": "ISO_A3_(420.00_x_297.00_MM)"}}})json";
   EXPECT_EQ(vx::test::EzdxfFindings(temp.path(), saved.string(), expected), "");
 }
 

@@ -1,3 +1,16 @@
 #include "host/frame.h"
 
 CWnd* vxedGetMivoFrame() { return nullptr; }
+
+namespace {
+int& RegenRequests() {
+  static int requests = 0;
+  return requests;
+}
+}  // namespace
+
+void vxedPostRegenAll() { ++RegenRequests(); }
+
+namespace vx::host {
+int RegenAllRequests() { return RegenRequests(); }
+}  // namespace vx::host

@@ -215,7 +215,100 @@ class MivoService : public VxPlotMivoService {
     return eOk;
   }
 
+  OdResult findPlotSettingsByName(OdDbDatabase* db, const OdString& name, OdDbObjectId& id) override {
+    if (!Drawing(db)) return eNullObjectPointer;
+    id = OdDbObjectId();
+    getPlotSettingsId(db, name, id);
+    return eOk;
+  }
+
+  OdResult isPlotSettingsInUse(const OdDbObjectId& id, bool& inUse) override {
+    OdDbObjectPtr object = id.openObject();
+    if (OdDbPlotSettings::cast(object.get()).isNull()) return id.isNull() ? eNullObjectId : eNotThatKindOfClass;
+    inUse = !OdDbLayout::cast(object.get()).isNull();
+    return eOk;
+  }
+
+  OdResult canSetCurrent(const OdDbObjectId& id, bool& answer) override {
+    OdDbObjectPtr object = id.openObject();
+    OdDbPlotSettingsPtr settings = OdDbPlotSettings::cast(object.get());
+    if (settings.isNull()) return id.isNull() ? eNullObjectId : eNotThatKindOfClass;
+    answer = !OdDbLayout::cast(object.get()).isNull() || settings->modelType() == isModelSpace();
+    return eOk;
+  }
+
+  OdResult setCurrentPlotSettings(const OdDbObjectId& id) override {
+    OdDbDatabase* db = id.database();
+    if (!db) return eNullObjectId;
+    bool suits = false;
+    if (const OdResult status = canSetCurrent(id, suits); status != eOk) return status;
+    if (!suits) return eInvalidInput;
+    if (const OdResult failure = vx::host::detail::PlotHostFailure(L"setCurrentPlotSettings"); failure != eOk)
+      return failure;
+    const OdDbObjectId currentId = db->currentLayoutId();
+    if (currentId == id) return eOk;
+    OdDbPlotSettingsPtr source = OdDbPlotSettings::cast(id.openObject().get());
+    OdDbLayoutPtr current = OdDbLayout::cast(currentId.openObject(OdDb::kForWrite).get());
+    if (current.isNull()) return eNullObjectId;
+    return copyPlotSettings(source.get(), current.get());
+  }
+
+  OdResult renamePlotSettings(const OdDbObjectId& id, const OdString& name, bool updateLayouts) override {
+    OdDbObjectPtr object = id.openObject();
+    OdDbPlotSettingsPtr settings = OdDbPlotSettings::cast(object.get());
+    if (settings.isNull() || !OdDbLayout::cast(object.get()).isNull()) return eNotThatKindOfClass;
+    if (name.isEmpty()) return eInvalidInput;
+    OdDbObjectId other;
+    if (getPlotSettingsId(id.database(), name, other) == eOk && other != id) return eDuplicateKey;
+    if (const OdResult failure = vx::host::detail::PlotHostFailure(L"renamePlotSettings"); failure != eOk)
+      return failure;
+    const OdString old = settings->getPlotSettingsName();
+    OdDbDictionaryPtr dictionary =
+        OdDbDictionary::cast(id.database()->getPlotSettingsDictionaryId(false).openObject(OdDb::kForWrite).get());
+    if (dictionary.isNull()) return eNullObjectId;
+    if (!dictionary->setName(old, name)) return eInvalidInput;
+    OdDbPlotSettingsPtr writable = OdDbPlotSettings::cast(id.openObject(OdDb::kForWrite).get());
+    writable->setPlotSettingsName(name);
+    if (updateLayouts) RenameFollowers(id.database(), old, name);
+    return eOk;
+  }
+
+  OdResult erasePlotSettings(const OdDbObjectId& id, bool updateLayouts) override {
+    OdDbObjectPtr object = id.openObject(OdDb::kForWrite);
+    OdDbPlotSettingsPtr settings = OdDbPlotSettings::cast(object.get());
+    if (settings.isNull() || !OdDbLayout::cast(object.get()).isNull()) return eNotThatKindOfClass;
+    if (const OdResult failure = vx::host::detail::PlotHostFailure(L"erasePlotSettings"); failure != eOk)
+      return failure;
+    const OdString old = settings->getPlotSettingsName();
+    if (const OdResult status = settings->erase(); status != eOk) return status;
+    if (updateLayouts) RenameFollowers(id.database(), old, OdString());
+    return eOk;
+  }
+
+  OdResult copyPlotSettings(const OdDbPlotSettings* source, OdDbPlotSettings* target) override {
+    if (!source || !target) return eNullObjectPointer;
+    if (!target->isWriteEnabled()) return eNotOpenForWrite;
+    if (const OdResult failure = vx::host::detail::PlotHostFailure(L"copyPlotSettings"); failure != eOk)
+      return failure;
+    // The settings' name travels: a layout follows the page setup it was
+    // given, or the one the source layout follows.
+    target->copyFrom(source);
+    if (!OdDbLayout::cast(target).isNull()) PlotUtility::updatePLMinAndMax(target);
+    return eOk;
+  }
+
  private:
+  // Layouts that follow the page setup `from` follow `to` (none when empty).
+  void RenameFollowers(OdDbDatabase* db, const OdString& from, const OdString& to) {
+    OdArray<OdDbObjectId> layouts;
+    getLayoutIds(db, 2, layouts);
+    for (const OdDbObjectId& layoutId : layouts) {
+      OdDbLayoutPtr layout = OdDbLayout::cast(layoutId.openObject(OdDb::kForWrite).get());
+      if (!layout.isNull() && !from.isEmpty() && layout->getPlotSettingsName().iCompare(from) == 0)
+        layout->setPlotSettingsName(to);
+    }
+  }
+
   static void Read(const OdDbPlotSettings& settings, PlotLayout& record, bool validate) {
     vx::host::detail::ReadRecord(settings, record);
     bool found = vx::host::detail::FillConfigTexts(record);

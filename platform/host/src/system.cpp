@@ -138,6 +138,14 @@ CQnSystem* CQnSystem::instance() {
 CQnIdleQueue* CQnSystem::idleQueue() { return servicesPresent ? &idle : nullptr; }
 CQnSystemServices* CQnSystem::systemServices() { return servicesPresent ? &services : nullptr; }
 
+int CQnLayoutOptions::getShowPageSetupManager() const {
+  return CQnSystem::instance()->profileSettings()->getInt(L"Layout", L"ShowPageSetupManager", 0);
+}
+
+void CQnLayoutOptions::setShowPageSetupManager(int show) {
+  CQnSystem::instance()->profileSettings()->setInt(L"Layout", L"ShowPageSetupManager", show ? 1 : 0);
+}
+
 void CQnSystem::reset() {
   registry.clear();
   settings.clear();

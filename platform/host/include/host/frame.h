@@ -5,3 +5,13 @@
 class CWnd;
 
 CWnd* vxedGetMivoFrame();
+
+// Asks for every view to be drawn again once the command ends.
+void vxedPostRegenAll();
+
+namespace vx::host {
+
+// How many regenerations were asked for since the start (tests compare).
+int RegenAllRequests();
+
+}  // namespace vx::host

@@ -93,6 +93,28 @@ class VxPlotMivoService : public OdRxObject {
   // Readies a record for a preview: the layout's limits and extents as the
   // drawing holds them now.
   virtual OdResult preparePreview(PlotLayoutEx& record) = 0;
+
+  // Page setup management. Layouts are always in use (they can be made
+  // current from, never renamed or erased); a named page setup is not.
+  // Results of the writing calls other than eOk change nothing.
+  // eOk with the named page setup of that name (without regard to case), a
+  // null id when there is none; eNullObjectPointer without a drawing.
+  virtual OdResult findPlotSettingsByName(OdDbDatabase* db, const OdString& name, OdDbObjectId& id) = 0;
+  virtual OdResult isPlotSettingsInUse(const OdDbObjectId& id, bool& inUse) = 0;
+  // Whether the settings suit the current layout: a layout, or a named page
+  // setup of the current layout's space.
+  virtual OdResult canSetCurrent(const OdDbObjectId& id, bool& answer) = 0;
+  // The current layout takes the settings and follows the page setup (a
+  // layout's settings with the page setup that layout follows).
+  virtual OdResult setCurrentPlotSettings(const OdDbObjectId& id) = 0;
+  // Renames a named page setup; with `updateLayouts` the layouts that follow
+  // it follow the new name. eDuplicateKey when another one has that name.
+  virtual OdResult renamePlotSettings(const OdDbObjectId& id, const OdString& name, bool updateLayouts) = 0;
+  // Erases a named page setup; with `updateLayouts` the layouts that follow
+  // it keep their settings and follow none.
+  virtual OdResult erasePlotSettings(const OdDbObjectId& id, bool updateLayouts) = 0;
+  // The target (open for write) takes the source's settings and follows it.
+  virtual OdResult copyPlotSettings(const OdDbPlotSettings* source, OdDbPlotSettings* target) = 0;
 };
 
 namespace vx::host {

@@ -117,6 +117,14 @@ class CQnPlotStyleTables {
   std::vector<OdString> invalidNames;
 };
 
+// The host's layout options, kept in the profile ("Layout" section).
+class CQnLayoutOptions {
+ public:
+  // Whether a new layout opens the Page Setup Manager (default 0).
+  int getShowPageSetupManager() const;
+  void setShowPageSetupManager(int show);
+};
+
 class CQnFontEntry {
  public:
   CQnFontEntry(OdString name, bool trueType, const LOGFONTW& info = {})
@@ -164,6 +172,7 @@ class CQnSystem {
   CQnProfileSettings* profileSettings() { return &profile; }
   CQnProductInfo* productInfo() { return &product; }
   CQnPlotStyleTables* plotStyleTables() { return &styleTables; }
+  CQnLayoutOptions* layoutOptions() { return &layout; }
   // The pick code of an interactive pick the host runs for a module (0 when
   // none runs); the host sets it for the time of a pick.
   int interactivePick() const { return pick; }
@@ -181,6 +190,7 @@ class CQnSystem {
   CQnProfileSettings profile;
   CQnProductInfo product;
   CQnPlotStyleTables styleTables;
+  CQnLayoutOptions layout;
   int pick = 0;
   bool servicesPresent = true;
 };

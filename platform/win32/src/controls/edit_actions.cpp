@@ -13,6 +13,8 @@ bool TypeIntoEdit(HWND edit, const std::wstring& text, bool replace) {
   if (replace) {
     controls::PressKey(VK_HOME, control);
     controls::PressKey(VK_END, controls::Modifiers{true, multiLine});
+    // Nothing typed in place of the text: the person deletes it.
+    if (text.empty()) controls::PressKey(VK_DELETE, controls::Modifiers{});
   } else {
     controls::PressKey(VK_END, control);
   }

@@ -62,6 +62,7 @@ bool EditListViewLabel(HWND view, int item, const std::wstring& text, bool accep
   if (edit == nullptr || GetFocus() != edit) return false;
   PressKey(VK_HOME);
   PressKey(VK_END, Modifiers{true, false});
+  if (text.empty()) PressKey(VK_DELETE);
   TypeText(text);
   PressKey(accept ? VK_RETURN : VK_ESCAPE);
   return ListView_GetEditControl(view) == nullptr;
