@@ -8,6 +8,7 @@
 #include "pagesetup/PageSetupMgrDlg.h"
 #include "plot/PlotDialogCommand.h"
 #include "preview/PreviewCommand.h"
+#include "plot/SubPlotCmd.h"
 #include "stamp/PlotStampCmd.h"
 #include "stamp/StampCommandLine.h"
 
@@ -58,6 +59,11 @@ int PreviewAndPlot(VxPlotUIServiceImp&) {
   return VXRT_NORM;
 }
 
+int PlotFromCommandLine(VxPlotUIServiceImp&) {
+  RunSubPlotCmd();
+  return VXRT_NORM;
+}
+
 int ExportCurrentLayout(VxPlotUIServiceImp&) {
   RunExportCommand();
   return VXRT_NORM;
@@ -79,7 +85,7 @@ constexpr PlotUiCommand kCommands[kPlotUiCommandCount] = {
     PlotDialogSettingsOnly,  // 11 Plot dialog, settings only
     nullptr,              // 12 Publish dialog on a sheet list
     nullptr,              // 13 command-line publish
-    nullptr,              // 14 command-line plot
+    PlotFromCommandLine,  // 14 command-line plot
     nullptr,              // 15 page-setup import
     nullptr,              // 16 command-line page-setup import
     PreviewAndPlot,       // 17 preview of the current layout

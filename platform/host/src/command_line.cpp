@@ -54,7 +54,7 @@ Pending Take() {
 // The answer, or no value after Esc, which the host's command line answers
 // with "*Cancel*".
 std::optional<std::wstring> Ask(const wchar_t* prompt, const Pending& p) {
-  std::optional<std::wstring> answer = vx::user::Current().answerPrompt({prompt ? prompt : L"", p.keywords});
+  std::optional<std::wstring> answer = vx::user::Current().answerPrompt({prompt ? prompt : L"", p.keywords, p.flags});
   if (!answer) vx::host::PrintCancel();
   return answer;
 }

@@ -1,6 +1,8 @@
 #include "host/startup.h"
 
 #include "host/jig.h"
+#include "host/layout_manager.h"
+#include "host/spaces.h"
 
 #include "host/command_line.h"
 #include "host/documents.h"
@@ -54,6 +56,7 @@ void StartHost() {
     preview->showPreviewWindow(&engine, nullptr, nullptr, nullptr);
     return engine.result;
   });
+  SetLayoutManagerPresent(true);
   // The engines stamp through the service the module registered with the plot host.
   vx::vplt::SetStampServiceLookup([]() -> VxPlotStampService* {
     auto* host = dynamic_cast<MivoPlotHost*>(odrxSysRegistry()->getAt(MivoPlotHost::kName).get());
@@ -72,7 +75,10 @@ void StartHost() {
   ClearPlotHostCalls();
 }
 
-void StopHost() { odrxSysRegistry()->remove(MivoPlotHost::kName); }
+void StopHost() {
+  odrxSysRegistry()->remove(MivoPlotHost::kName);
+  SetLayoutManagerPresent(false);
+}
 
 void ResetHost() {
   StopHost();
@@ -92,6 +98,8 @@ void ResetHost() {
   vx::win32::ResetControls();
   ResetUi();
   ResetJigs();
+  ResetSpaces();
+  ClearLayoutManagerCalls();
   StartHost();
 }
 
