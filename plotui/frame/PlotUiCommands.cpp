@@ -7,6 +7,8 @@
 #include "host/result_codes.h"
 #include "pagesetup/PageSetupMgrDlg.h"
 #include "plot/PlotDialogCommand.h"
+#include "preview/PreviewCommand.h"
+#include "plot/SubPlotCmd.h"
 #include "stamp/PlotStampCmd.h"
 #include "stamp/StampCommandLine.h"
 
@@ -52,6 +54,16 @@ int OpenPlotterFolder(VxPlotUIServiceImp&) {
   return VXRT_NORM;
 }
 
+int PreviewAndPlot(VxPlotUIServiceImp&) {
+  RunPreviewCommand();
+  return VXRT_NORM;
+}
+
+int PlotFromCommandLine(VxPlotUIServiceImp&) {
+  RunSubPlotCmd();
+  return VXRT_NORM;
+}
+
 int ExportCurrentLayout(VxPlotUIServiceImp&) {
   RunExportCommand();
   return VXRT_NORM;
@@ -73,10 +85,10 @@ constexpr PlotUiCommand kCommands[kPlotUiCommandCount] = {
     PlotDialogSettingsOnly,  // 11 Plot dialog, settings only
     nullptr,              // 12 Publish dialog on a sheet list
     nullptr,              // 13 command-line publish
-    nullptr,              // 14 command-line plot
+    PlotFromCommandLine,  // 14 command-line plot
     nullptr,              // 15 page-setup import
     nullptr,              // 16 command-line page-setup import
-    nullptr,              // 17 preview of the current layout
+    PreviewAndPlot,       // 17 preview of the current layout
     OpenPlotterFolder,    // 18 plotter configurations folder
     ExportCurrentLayout,  // 19 export the current layout to a file
 };

@@ -4,6 +4,8 @@
 #include "frame/HostServices.h"
 #include "frame/ModuleData.h"
 #include "frame/PlotUIService.h"
+#include "preview/PlotProgressService.h"
+#include "preview/PreviewService.h"
 #include "host/plot_server.h"
 #include "host/system.h"
 #include "stamp/PlotStampService.h"
@@ -25,9 +27,9 @@ const ModuleService kServices[] = {
     {VxPlotUIService::kName, NewService<VxPlotUIServiceImp>},
     {VxPlotErrorHandlerService::kName, NewService<VxPlotErrorHandlerServiceImpl>},
     {VxPlotStampService::kName, CreatePlotStampService},
-    // "MivoPlotPreviewService" joins here with the preview,
-    // "MivoPlotTIPService" with the plot job log and
-    // "MivoPlotProgressDialogService" with the progress window.
+    {MivoPlotPreviewService::kName, NewService<VxPlotPreviewServiceImp>},
+    // "MivoPlotTIPService" joins here with the plot job log.
+    {VxPlotProgressDialogService::kName, NewService<VxPlotProgressDialogServiceImpl>},
 };
 
 // The remote plot server joins with publishing: its factory goes here.

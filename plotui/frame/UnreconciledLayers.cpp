@@ -1,12 +1,12 @@
-// VxPlotUIServiceImp::CheckUnreconciledLayers: the warning about new layers
-// the user has not reviewed yet, with the way to the layer dialog.
+#include "frame/UnreconciledLayers.h"
+
 #include "frame/LayerCallbacks.h"
 #include "frame/PlotUIService.h"
 #include "frame/PlotUiString.h"
 #include "frame/SystemVariable.h"
 #include "host/message_box.h"
 
-bool VxPlotUIServiceImp::CheckUnreconciledLayers() {
+bool RunUnreconciledLayerCheck() {
   int notify = 0;
   if (!ReadIntSystemVariable(L"LAYERNOTIFY", notify) || notify <= 0 || (notify & 1) == 0) return false;
   const std::function<bool(int, int)> hasUnreconciled = GetReconciledLayerCallback();
@@ -25,3 +25,5 @@ bool VxPlotUIServiceImp::CheckUnreconciledLayers() {
   openLayerDialog(LoadPlotUiString(title));
   return true;
 }
+
+bool VxPlotUIServiceImp::CheckUnreconciledLayers() { return RunUnreconciledLayerCheck(); }

@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "frame/HostServices.h"
+#include "frame/RecordPaper.h"
 #include "host/result_codes.h"
 #include "pagesetup/PageSetupDlg.h"
 #include "pagesetup/RecalcPlotLayout.h"
@@ -18,34 +19,6 @@ namespace {
 constexpr int kTurned = 0x10000;       // FindRecordPaper: matched with width and height exchanged
 constexpr int kLastPaper = -2;         // FindRecordPaper: the record's paper is m_lastPaper
 constexpr int kDefaultListPaper = 21;  // the default list's entry for a record without a paper
-
-// The record's paper, lengths truncated to whole record lengths, as the
-// engine's size comparison takes its target. Margins: x minimum left, x
-// maximum right, y minimum bottom, y maximum top.
-PaperSizeInfo RecordTarget(const PlotLayout& r) {
-  PaperSizeInfo t;
-  t.width = static_cast<int32_t>(r.plotpaperWidth);
-  t.height = static_cast<int32_t>(r.plotpaperHeight);
-  t.left = static_cast<int32_t>(r.plotPaperMarginsxmin);
-  t.right = static_cast<int32_t>(r.plotPaperMarginsxmax);
-  t.bottom = static_cast<int32_t>(r.plotPaperMarginsymin);
-  t.top = static_cast<int32_t>(r.plotPaperMarginsymax);
-  t.units = r.plotPaperUnits;
-  return t;
-}
-
-// The entry turned by a quarter: sizes exchanged, x minimum := y maximum,
-// x maximum := y minimum, y minimum := x maximum, y maximum := x minimum.
-PaperSizeInfo Turned(const PaperSizeInfo& p) {
-  PaperSizeInfo t = p;
-  t.width = p.height;
-  t.height = p.width;
-  t.left = p.top;
-  t.right = p.bottom;
-  t.bottom = p.right;
-  t.top = p.left;
-  return t;
-}
 
 // "Last paper size (w x h unit)" for the record's paper; millimetreText is
 // the default of the millimetre unit text, which differs between callers.
@@ -66,25 +39,6 @@ CString LastPaperName(const PlotLayout& r, const wchar_t* millimetreText) {
   name.Format(CVxPlotPageSetupDlg::UiText(20620, L"Last paper size (%.2lf x %.2lf %s)"), w, h,
               static_cast<LPCWSTR>(unit));
   return name;
-}
-
-// An entry of the record's paper in media units, as a device would list it.
-Papersize RecordPaper(const PlotLayout& r, const CString& name, VxPlotPaperService& service) {
-  Papersize p;
-  p.canonicalName = OdString(static_cast<LPCWSTR>(name));
-  p.localName = p.canonicalName;
-  p.size.setInnerName(name);
-  p.size.paperIndex = kVxPlUserPaperNumber;
-  const double f = service.getPaperUnitFactor(r.plotPaperUnits);
-  auto media = [f](double v) { return static_cast<int32_t>(f * v + 0.5); };
-  p.size.width = media(r.plotpaperWidth);
-  p.size.height = media(r.plotpaperHeight);
-  p.size.left = media(r.plotPaperMarginsxmin);
-  p.size.right = media(r.plotPaperMarginsxmax);
-  p.size.bottom = media(r.plotPaperMarginsymin);
-  p.size.top = media(r.plotPaperMarginsymax);
-  p.size.units = r.plotPaperUnits;
-  return p;
 }
 
 bool IsSaneEntry(const PaperSizeInfo& p) {
@@ -188,7 +142,7 @@ void CVxPlotPageSetupDlg::FillPaperList(bool refresh, bool keepUnits) {
 
 int CVxPlotPageSetupDlg::FindRecordPaper(int& firstMatch) {
   const PlotLayout& r = m_plotLayout;
-  const PaperSizeInfo target = RecordTarget(r);
+  const PaperSizeInfo target = RecordPaperTarget(r);
   const OdString& desc = r.plotpaperDesc;
   const int kind = GetDeviceKind();
   VxPlotPaperService* service = GetPlotPaperService();
@@ -236,7 +190,7 @@ int CVxPlotPageSetupDlg::FindRecordPaper(int& firstMatch) {
       candidate = entry.size;
     } else if (same == 2 && kind == 1) {
       if (entry.size.paperIndex == m_nDevicePaperSize) return i + kTurned;
-      candidate = Turned(entry.size);
+      candidate = TurnedPaper(entry.size);
     } else {
       continue;
     }
@@ -244,13 +198,7 @@ int CVxPlotPageSetupDlg::FindRecordPaper(int& firstMatch) {
     bool wins = best < 0;
     if (!wins) {
       const double f = service ? service->getMediaUnitFactor(entry.size.units) : 0.0;
-      if (f > 0) {
-        const double a = std::fabs(target.left + target.right - (candidate.left + candidate.right) / f);
-        const double b = std::fabs(target.bottom + target.top - (candidate.bottom + candidate.top) / f);
-        const double c = std::fabs(target.left + target.right - (bestSize.left + bestSize.right) / f);
-        const double d = std::fabs(target.bottom + target.top - (bestSize.bottom + bestSize.top) / f);
-        wins = (d - b) * target.width + (c - a) * target.height > 0;
-      }
+      if (f > 0) wins = HasCloserMargins(target, candidate, bestSize, f);
     }
     if (wins) {
       best = same == 2 ? i + kTurned : i;
@@ -293,16 +241,7 @@ void CVxPlotPageSetupDlg::ApplyPaperSelection(bool keepUnits) {
   if (f <= 0) return;
   if (GetDeviceKind() != 0) service->setCurrentPaper(m_pc3File, entry);
   PlotLayout& r = m_plotLayout;
-  r.plotpaperDesc = entry->canonicalName;
-  const int units = entry->size.units;
-  if (!keepUnits && (units == kPaperInches || units == kPaperMillimeters || units == kPaperPixels))
-    r.plotPaperUnits = units;
-  r.plotpaperWidth = entry->size.width / f;
-  r.plotpaperHeight = entry->size.height / f;
-  r.plotPaperMarginsxmin = entry->size.left / f;
-  r.plotPaperMarginsymin = entry->size.bottom / f;
-  r.plotPaperMarginsxmax = entry->size.right / f;
-  r.plotPaperMarginsymax = entry->size.top / f;
+  TakePaperIntoRecord(r, *entry, f, keepUnits);
   UpdateControls(RecalcPlotLayout(r, plotmask::kPaper) | plotmask::kScale);
 }
 
@@ -311,25 +250,6 @@ void CVxPlotPageSetupDlg::FillUnitsList() {
   m_cbUnits.SetItemData(m_cbUnits.AddString(UiText(20675, L"Inches")), kPaperInches);
   m_cbUnits.SetItemData(m_cbUnits.AddString(UiText(20674, L"Millimeters")), kPaperMillimeters);
 }
-
-namespace {
-
-// A custom scale of n paper units per d drawing units, kept when the paper
-// units become `units`: 1 in = 254 gives 1 mm = 10.
-bool ConvertCustomScale(PlotLayout& r, int units) {
-  if (!(r.plotnumerator > 0 && r.plotdenominator > 0)) return false;
-  const double ratio = r.plotdenominator / r.plotnumerator;
-  if (units == kPaperMillimeters) {
-    r.plotdenominator = ratio / 25.4;
-    r.plotnumerator = 1.0;
-  } else if (units == kPaperInches) {
-    r.plotdenominator = ratio * 25.4;
-    r.plotnumerator = 1.0;
-  }
-  return true;
-}
-
-}  // namespace
 
 void CVxPlotPageSetupDlg::OnPaperChanged() {
   int shownUnits = kPaperPixels;

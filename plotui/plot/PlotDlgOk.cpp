@@ -25,6 +25,7 @@
 #include "sdk/DbLayout.h"
 #include "stamp/PlotStampMark.h"
 #include "user/message_box_flags.h"
+#include "plot/PlotAreaEcho.h"
 #include "vplt/PlotUtility.h"
 
 using namespace plotdlg;
@@ -223,31 +224,7 @@ void CVxPlotDlg::StorePlotOptions() {
   SavePlotDialogOptions(IsItemChecked(kBackground), IsItemChecked(kStampOn), IsItemChecked(kSaveToLayout));
 }
 
-void CVxPlotDlg::EchoPlotArea(const PlotLayout& record) {
-  OdGePoint2d first;
-  OdGePoint2d second;
-  if (!PlotUtility::GetPlotWindows(record, first, second)) return;
-  const bool inches = record.plotPaperUnits == 0;
-  double factor = record.plotdenominator != 0 ? record.plotnumerator / record.plotdenominator : 0.0;
-  if (inches) factor *= kMmPerInch;
-  double width = std::fabs(second.x - first.x) * factor;
-  double height = std::fabs(second.y - first.y) * factor;
-  if (record.plotRotation == 1 || record.plotRotation == 3) std::swap(width, height);
-  const double printableWidth = record.plotpaperWidth - record.plotPaperMarginsxmin - record.plotPaperMarginsxmax;
-  const double printableHeight = record.plotpaperHeight - record.plotPaperMarginsymin - record.plotPaperMarginsymax;
-  width = std::min(width, printableWidth);
-  height = std::min(height, printableHeight);
-  if (inches) {
-    width /= kMmPerInch;
-    height /= kMmPerInch;
-  }
-  int viewport = 0;
-  if (VxPlotSystemService* system = GetPlotSystemService()) system->getVarInt(L"CVPORT", viewport, true);
-  vxutPrintf(L"\n");
-  vxutPrintf(UiText(20785, L"有效打印区域:  %.2f 宽 X %.2f 高"), width, height);
-  vxutPrintf(L"\n");
-  vxutPrintf(UiText(20786, L"正在打印视口 %d。"), viewport);
-}
+void CVxPlotDlg::EchoPlotArea(const PlotLayout& record) { ::EchoPlotArea(record); }
 
 void CVxPlotDlg::OnPreview() {
   m_plotLayout.plotStampOn = StampForThisPlot(IsItemChecked(kStampOn), true);

@@ -1,4 +1,3 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,46 +6,17 @@
 #include <string>
 
 #include "MivoRun.h"
+#include "PngInk.h"
 #include "TempDir.h"
 
 namespace {
 
 using vx::test::CommandOutput;
+using vx::test::PngInk;
+using vx::test::ReadInk;
 using vx::test::RunMivo;
 
 const std::filesystem::path kSample = std::filesystem::path(VX_SAMPLES_DIR) / "drawings" / "site-plan.dxf";
-
-// Dark pixels of a PNG, and its size.
-struct PngInk {
-  int width = 0, height = 0;
-  long dark = 0;
-};
-
-PngInk ReadInk(const std::filesystem::path& file) {
-  PngInk ink;
-  cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
-  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
-    cairo_surface_flush(image);
-    ink.width = cairo_image_surface_get_width(image);
-    ink.height = cairo_image_surface_get_height(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    const cairo_format_t format = cairo_image_surface_get_format(image);
-    for (int y = 0; y < ink.height; ++y)
-      for (int x = 0; x < ink.width; ++x) {
-        int level = 255;
-        if (format == CAIRO_FORMAT_A8) {
-          level = 255 - data[y * stride + x];
-        } else {
-          const unsigned char* p = data + y * stride + x * 4;
-          level = (p[0] + p[1] + p[2]) / 3;
-        }
-        if (level < 128) ++ink.dark;
-      }
-  }
-  cairo_surface_destroy(image);
-  return ink;
-}
 
 class MivoExportTest : public ::testing::Test {
  protected:

@@ -70,7 +70,7 @@ TEST_F(DispatchTest, EveryNumberRunsItsCommandInsideTheResourceScope) {
       {11, "the Plot dialog for the settings, which needs a drawing", none, -1, 0},
       {5, "nothing until the plot style command joins", none, -1, 0},
       {8, "nothing until the Publish dialog joins", none, -1, 0},
-      {17, "nothing until the preview joins", none, -1, 0},
+      {17, "the preview, which needs a drawing", none, VXRT_NORM, 0},
       {6, "the plot style mode switch",
        [](vx::user::ScriptedUser& u) { u.expectMessageBox(L"转换为使用命名打印样式", IDCANCEL); }, 0, 0},
       {7, "the plot style folder", none, 0, 1},

@@ -14,6 +14,7 @@ constexpr const wchar_t* kExport =
 constexpr const wchar_t* kLocalised = L"是(Y) 否(N) Yes No _Yes No Yes No";
 constexpr const wchar_t* kYesNo = L"Yes No Advance _Yes No Advance";
 constexpr const wchar_t* kWeights = L"LWeight Layout _Lineweight Layout";
+constexpr const wchar_t* kStyles = L"3dWireframe,3 3dHidden,H Other,O _3dWireframe,3 3dHidden,H Other,O";
 
 struct Case {
   const char* name;
@@ -50,6 +51,11 @@ TEST_F(KeywordTest, AnswersPickGlobalKeywords) {
       {"a single capital picks its keyword", kWeights, 0, {L"L"}, VXRT_NORM, L"Layout", 0},
       {"arbitrary input taken as typed", kYesNo, VXRSG_OTHER, {L"Layout1"}, VXRT_NORM, L"Layout1", 0},
       {"keywords still win with arbitrary input", kYesNo, VXRSG_OTHER, {L"no"}, VXRT_NORM, L"No", 0},
+      {"a short form after the comma", kStyles, 0, {L"3"}, VXRT_NORM, L"3dWireframe", 0},
+      {"a short form in any case", kStyles, 0, {L"h"}, VXRT_NORM, L"3dHidden", 0},
+      {"the keyword before the comma", kStyles, 0, {L"3DHIDDEN"}, VXRT_NORM, L"3dHidden", 0},
+      {"a global short form", kStyles, 0, {L"_o"}, VXRT_NORM, L"Other", 0},
+      {"the comma is no part of an answer", kStyles, 0, {L"3dHidden,H", L"<esc>"}, VXRT_CANCEL, L"", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,12 +78,18 @@ TEST_F(KeywordTest, AnswersPickGlobalKeywords) {
 }
 
 TEST_F(KeywordTest, FlagsAndKeywordsApplyToOneCallOnly) {
-  vxedInitGet(VXRSG_NONULL, kYesNo);
+  vxedInitGet(VXRSG_NONULL | VXRSG_OTHER, kYesNo);
   user().expectPrompt(L"", L"y").expectPrompt(L"", L"");
   wchar_t result[16];
   EXPECT_EQ(vxedGetKword(L"first", result), VXRT_NORM);
   // No keywords and no flags now: Enter is allowed.
   EXPECT_EQ(vxedGetKword(L"second", result), VXRT_NONE);
+  // The user sees what each prompt was given.
+  ASSERT_EQ(user().asked().size(), 2u);
+  EXPECT_EQ(user().asked()[0].keywords, kYesNo);
+  EXPECT_EQ(user().asked()[0].flags, static_cast<unsigned>(VXRSG_NONULL | VXRSG_OTHER));
+  EXPECT_EQ(user().asked()[1].keywords, L"");
+  EXPECT_EQ(user().asked()[1].flags, 0u);
 }
 
 TEST_F(KeywordTest, ResultIsCutToTheBuffer) {

@@ -204,4 +204,34 @@ TEST(DxfRoundTrip, ExtensionDictionariesAreWrittenAndReadBack) {
   EXPECT_EQ(plan->xData(L"ACAD_PSEXT")->next()->getString(), L"None");
 }
 
+TEST(DxfRoundTrip, VisualStylesOfViewportsAreWrittenAndReadBack) {
+  TempDir dir;
+  OdDbDatabasePtr db = readFixture();
+  OdDbObjectId style;
+  {
+    OdDbDictionaryPtr styles = db->getVisualStyleDictionaryId(true).safeOpenObject(OdDb::kForWrite);
+    OdDbVisualStylePtr realistic = OdDbVisualStyle::createObject();
+    realistic->setType(OdDbVisualStyle::kRealistic);
+    style = styles->setAt(L"Realistic", realistic);
+  }
+  db->setCurrentLayout(OdString(L"Model"));
+  const OdDbObjectId tiledId = db->activeViewportId();
+  OdDbViewportTableRecordPtr(tiledId.safeOpenObject(OdDb::kForWrite))->setVisualStyle(style);
+  OdDbLayoutPtr plan = db->findLayoutNamed(L"Plan A3").safeOpenObject();
+  const OdDbObjectId floatingId = plan->getViewportArray().last();
+  OdDbViewportPtr(floatingId.safeOpenObject(OdDb::kForWrite))->setVisualStyle(style);
+  std::string path = dir.file("styles.dxf");
+  db->writeFile(wide(path));
+  EXPECT_EQ(ezdxfFindings(dir, path, R"json({"layouts": {"Plan A3": {"name": "Plan A3"}}})json"), "");
+
+  OdDbDatabasePtr back = oddbHostApplicationServices()->readFile(wide(path));
+  back->setCurrentLayout(OdString(L"Model"));
+  OdDbViewportTableRecordPtr tiled = back->activeViewportId().safeOpenObject();
+  OdDbVisualStylePtr tiledStyle = tiled->visualStyle().safeOpenObject();
+  EXPECT_EQ(tiledStyle->type(), OdDbVisualStyle::kRealistic);
+  OdDbLayoutPtr planBack = back->findLayoutNamed(L"Plan A3").safeOpenObject();
+  OdDbViewportPtr floating = planBack->getViewportArray().last().safeOpenObject();
+  EXPECT_EQ(floating->visualStyle(), tiled->visualStyle());
+}
+
 }  // namespace

@@ -358,10 +358,35 @@ TEST_F(PlotEngineTest, TheProtocolIsKept) {
 }
 
 TEST_F(PlotEngineTest, APlotCancelledInTheProgressWindowWritesNothing) {
+  // The engine reads only the cancel state.
   struct Progress : VxPlPlotProgressDialog {
     bool cancelled = false;
     bool isPlotCancelled() const override { return cancelled; }
+    void setPlotCancelStatus(int) override {}
+    int getPlotCancelStatus() const override { return 0; }
+    void setPlotProgressRange(int, int) override {}
+    void getPlotProgressRange(int&, int&) const override {}
+    void setPlotProgressPos(int) override {}
+    int getPlotProgressPos() const override { return 0; }
+    bool isSheetCancelled() const override { return false; }
+    void setSheetCancelStatus(int) override {}
+    int getSheetCancelStatus() const override { return 0; }
+    void setSheetProgressRange(int, int) override {}
+    void getSheetProgressRange(int&, int&) const override {}
     void setSheetProgressPos(int) override {}
+    int getSheetProgressPos() const override { return 0; }
+    bool setVisible(bool) override { return true; }
+    bool isVisible() const override { return true; }
+    bool setStatusText(const wchar_t*) override { return true; }
+    bool getStatusText(wchar_t*&) const override { return false; }
+    void reservedHook() override {}
+    bool resetPlotStatus() override { return true; }
+    bool markPlotEnded() override { return true; }
+    bool resetSheetStatus() override { return true; }
+    bool markSheetEnded() override { return true; }
+    bool setMessageString(int, const wchar_t*) override { return true; }
+    bool getMessageString(int, wchar_t*&) const override { return true; }
+    bool isSingleSheet() const override { return true; }
     void destroy() override {}
   } progress;
   progress.cancelled = true;

@@ -1,7 +1,16 @@
 #include "host/command_line.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+
+namespace {
+// Esc pressed while the host works, until vxedUsrBrk takes it.
+std::atomic<bool>& UserBreakFlag() {
+  static std::atomic<bool> flag{false};
+  return flag;
+}
+}  // namespace
 #include <limits>
 #include <optional>
 #include <string>
@@ -45,7 +54,7 @@ Pending Take() {
 // The answer, or no value after Esc, which the host's command line answers
 // with "*Cancel*".
 std::optional<std::wstring> Ask(const wchar_t* prompt, const Pending& p) {
-  std::optional<std::wstring> answer = vx::user::Current().answerPrompt({prompt ? prompt : L"", p.keywords});
+  std::optional<std::wstring> answer = vx::user::Current().answerPrompt({prompt ? prompt : L"", p.keywords, p.flags});
   if (!answer) vx::host::PrintCancel();
   return answer;
 }
@@ -263,6 +272,7 @@ int vxedTerminalLsp(int) {
 namespace vx::host {
 
 void ResetCommandLine() {
+  UserBreakFlag() = false;
   Next() = Pending();
   TextScreens() = 0;
   TerminatedScripts() = 0;
@@ -274,3 +284,7 @@ int TextScreenCount() { return TextScreens(); }
 int TerminalScriptCount() { return TerminatedScripts(); }
 
 }  // namespace vx::host
+
+int vxedUsrBrk() { return UserBreakFlag().exchange(false) ? 1 : 0; }
+
+void vx::host::RequestUserBreak() { UserBreakFlag() = true; }

@@ -34,6 +34,10 @@ bool Picks(const std::wstring& keyword, const std::wstring& answer) {
 std::optional<std::wstring> Find(const std::vector<Keyword>& keywords, const std::wstring& answer, bool global) {
   for (const Keyword& k : keywords)
     if (Lower(global ? k.global : k.local) == Lower(answer)) return k.global;
+  for (const Keyword& k : keywords) {
+    const std::wstring& shortForm = global ? k.globalShort : k.localShort;
+    if (!shortForm.empty() && Lower(shortForm) == Lower(answer)) return k.global;
+  }
   for (const Keyword& k : keywords)
     if (Picks(global ? k.global : k.local, answer)) return k.global;
   return std::nullopt;
@@ -54,11 +58,23 @@ std::vector<Keyword> ParseKeywords(const std::wstring& list) {
     }
     (inGlobals ? globals : locals).push_back(word);
   }
+  // "Keyword,short": the keyword and its short form.
+  auto split = [](const std::wstring& word) {
+    const size_t comma = word.find(L',');
+    if (comma == std::wstring::npos || comma == 0) return std::pair<std::wstring, std::wstring>(word, L"");
+    return std::pair<std::wstring, std::wstring>(word.substr(0, comma), word.substr(comma + 1));
+  };
   std::vector<Keyword> keywords;
-  for (size_t i = 0; i < locals.size(); ++i)
-    keywords.push_back({locals[i], i < globals.size() ? globals[i] : locals[i]});
+  for (size_t i = 0; i < locals.size(); ++i) {
+    auto [local, localShort] = split(locals[i]);
+    auto [global, globalShort] = i < globals.size() ? split(globals[i]) : std::pair(local, localShort);
+    keywords.push_back({local, global, localShort, globalShort});
+  }
   // Globals without a local keyword can still be typed with "_".
-  for (size_t i = locals.size(); i < globals.size(); ++i) keywords.push_back({L"", globals[i]});
+  for (size_t i = locals.size(); i < globals.size(); ++i) {
+    auto [global, globalShort] = split(globals[i]);
+    keywords.push_back({L"", global, L"", globalShort});
+  }
   return keywords;
 }
 

@@ -1,6 +1,8 @@
 #include "host/startup.h"
 
 #include "host/jig.h"
+#include "host/layout_manager.h"
+#include "host/spaces.h"
 
 #include "host/command_line.h"
 #include "host/documents.h"
@@ -8,6 +10,7 @@
 #include "host/plot_host.h"
 #include "host/plot_mivo_service.h"
 #include "host/plot_paper_service.h"
+#include "host/plot_preview_service.h"
 #include "host/plot_scale_service.h"
 #include "host/plot_style_driver_services.h"
 #include "host/plot_system_service.h"
@@ -21,6 +24,7 @@
 #include "sdk/DbHostAppServices.h"
 #include "sdk/RxDictionary.h"
 #include "vplt/PlotConfigManager.h"
+#include "vplt/PlotEngine.h"
 #include "vplt/PlotStampService.h"
 #include "vplt/PlotUtility.h"
 #include "win32/controls/common.h"
@@ -41,6 +45,18 @@ void StartHost() {
   folders.append(OdString(PlotterConfigFolder().c_str()));
   vxplPlotConfigManagerPtr()->setConfigFolders(folders);
   PlotUtility::setCurrentDatabaseProvider([] { return curDatabase(); });
+  // The preview engine shows its page through the module's preview service,
+  // which runs the preview window modally and leaves its exit code in the
+  // engine; without the service the preview counts as closed.
+  VxPlPlotEngine::setPreviewHandler([](VxPlPlotEngine& engine) {
+    auto* host = dynamic_cast<MivoPlotHost*>(odrxSysRegistry()->getAt(MivoPlotHost::kName).get());
+    auto* preview =
+        host ? dynamic_cast<MivoPlotPreviewService*>(host->getService(MivoPlotPreviewService::kName)) : nullptr;
+    if (!preview) return VxPlPlotEngine::kPreviewClosed;
+    preview->showPreviewWindow(&engine, nullptr, nullptr, nullptr);
+    return engine.result;
+  });
+  SetLayoutManagerPresent(true);
   // The engines stamp through the service the module registered with the plot host.
   vx::vplt::SetStampServiceLookup([]() -> VxPlotStampService* {
     auto* host = dynamic_cast<MivoPlotHost*>(odrxSysRegistry()->getAt(MivoPlotHost::kName).get());
@@ -59,7 +75,10 @@ void StartHost() {
   ClearPlotHostCalls();
 }
 
-void StopHost() { odrxSysRegistry()->remove(MivoPlotHost::kName); }
+void StopHost() {
+  odrxSysRegistry()->remove(MivoPlotHost::kName);
+  SetLayoutManagerPresent(false);
+}
 
 void ResetHost() {
   StopHost();
@@ -79,6 +98,8 @@ void ResetHost() {
   vx::win32::ResetControls();
   ResetUi();
   ResetJigs();
+  ResetSpaces();
+  ClearLayoutManagerCalls();
   StartHost();
 }
 

@@ -74,6 +74,7 @@ std::map<std::wstring, Variable> MakeDefaults() {
   add(L"TREEMAX", Long(10000000), Between(0, std::numeric_limits<int>::max()));
   add(L"PLOTOFFSET", Short(0), onOff);   // 1: plot offsets measured from the paper's edge
   add(L"PAPERUPDATE", Short(0), onOff);  // 0: a paper the plotter lacks becomes a custom paper
+  add(L"PSTYLEPOLICY", Short(1), onOff);  // 1: new drawings use colour-dependent plot styles
   // Drawing header variables; the values here stand when no drawing is open.
   add(L"PSTYLEMODE", Short(1), onOff, Source::Drawing);
   add(L"TILEMODE", Short(1), onOff, Source::Drawing);

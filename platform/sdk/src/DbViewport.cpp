@@ -5,7 +5,7 @@
 #include "dxf/DxfOut.h"
 
 namespace {
-constexpr short kViewportCodes[] = {10, 20, 30, 40, 41, 68, 69, 12, 22, 16, 26, 36, 17, 27, 37, 45, 51, 90, 1};
+constexpr short kViewportCodes[] = {10, 20, 30, 40, 41, 68, 69, 12, 22, 16, 26, 36, 17, 27, 37, 45, 51, 90, 1, 348};
 constexpr vx::sdk::DxfSubclass kSubclasses[] = {vx::sdk::kAcDbEntity, {"AcDbViewport", kViewportCodes}};
 constexpr vx::sdk::DxfClassInfo kInfo{"VIEWPORT", kSubclasses};
 }  // namespace
@@ -36,6 +36,7 @@ void OdDbViewport::dxfInField(int subclass, vx::sdk::DxfIn& in) {
     case 51: m_twist = in.angle(); break;
     case 90: m_statusFlags = in.integer(); break;
     case 1: m_styleSheet = in.string(); break;
+    case 348: m_visualStyle = in.ref(); break;
     default: break;
   }
 }
@@ -54,6 +55,12 @@ void OdDbViewport::dxfOutFields(int subclass, vx::sdk::DxfOut& out) const {
   out.angle(51, m_twist);
   out.integer(90, m_statusFlags);
   out.string(1, m_styleSheet);
+  out.optionalRef(348, m_visualStyle);
+}
+
+void OdDbViewport::setVisualStyle(const OdDbObjectId& style) {
+  assertWriteEnabled();
+  m_visualStyle = style;
 }
 
 void OdDbViewport::setCenterPoint(const OdGePoint3d& center) {

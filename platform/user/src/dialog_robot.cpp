@@ -281,6 +281,56 @@ RobotResult DialogRobot::endButton(int id, int key, const wchar_t* name) {
 // The OK button is IDOK, or else the dialog's default button: Enter would
 // press whichever push button has the focus, and a person who says OK means
 // the OK button.
+HWND DialogRobot::reachAny(int id, RobotResult& refusal) const {
+  HWND found = control(id);
+  if (!found) {
+    refusal = RobotResult::Refused(L"there is no control " + Id(id));
+    return nullptr;
+  }
+  if (!IsWindowVisible(found)) {
+    refusal = RobotResult::Refused(L"control " + Id(id) + L" is hidden");
+    return nullptr;
+  }
+  if (!IsWindowEnabled(found)) {
+    refusal = RobotResult::Refused(L"control " + Id(id) + L" is disabled");
+    return nullptr;
+  }
+  return found;
+}
+
+RobotResult DialogRobot::drag(int id, POINT from, POINT to, bool middleButton) {
+  RobotResult refusal;
+  HWND target = reachAny(id, refusal);
+  if (!target) return refusal;
+  const auto button = middleButton ? vx::win32::MouseButton::Middle : vx::win32::MouseButton::Left;
+  ClientToScreen(target, &from);
+  ClientToScreen(target, &to);
+  vx::win32::MouseDown(button, from);
+  vx::win32::PumpMessages();
+  // Through the half-way point, as a hand moves.
+  vx::win32::MouseMove(POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+  vx::win32::PumpMessages();
+  vx::win32::MouseMove(to);
+  vx::win32::PumpMessages();
+  vx::win32::MouseUp(button, to);
+  return Settled(RobotResult::Done());
+}
+
+RobotResult DialogRobot::wheel(int id, int notches) {
+  RobotResult refusal;
+  HWND target = reachAny(id, refusal);
+  if (!target) return refusal;
+  const POINT centre = vx::win32::ClientCenter(target);
+  vx::win32::MouseMove(centre);
+  vx::win32::PumpMessages();
+  // One message per notch, as a wheel sends them.
+  for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
+    vx::win32::MouseWheel(notches < 0 ? -WHEEL_DELTA : WHEEL_DELTA, centre);
+    vx::win32::PumpMessages();
+  }
+  return Settled(RobotResult::Done());
+}
+
 RobotResult DialogRobot::ok() {
   int id = IDOK;
   if (!FindControl(window, IDOK)) {

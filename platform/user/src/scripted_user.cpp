@@ -111,6 +111,7 @@ const ScriptedUser::Expectation* ScriptedUser::match(QuestionKind kind, const st
 std::optional<std::wstring> ScriptedUser::answerPrompt(const PromptQuestion& question) {
   Asked asked = Record(QuestionKind::Prompt, L"", question.prompt);
   asked.keywords = question.keywords;
+  asked.flags = static_cast<unsigned>(question.flags);
   questions.push_back(asked);
   const Expectation* e = match(QuestionKind::Prompt, question.prompt, question.prompt);
   if (!e) return std::nullopt;

@@ -1,6 +1,8 @@
 #include "user/terminal_dialog.h"
 
 #include <cwctype>
+#include <sstream>
+#include <vector>
 
 #include "base/CaseFold.h"
 #include "user/dialog_printout.h"
@@ -39,6 +41,38 @@ RobotResult CheckAction(Context& c, bool checked) {
   return c.robot.checkItem(c.id, item, checked);
 }
 
+// Whole numbers of the argument, in order; false when a word is not one.
+bool Numbers(const std::wstring& text, std::vector<int>& numbers, std::wstring& rest) {
+  std::wistringstream words(text);
+  std::wstring word;
+  while (words >> word) {
+    const bool number = word.size() < 10 && word.find_first_not_of(L"-0123456789") == std::wstring::npos &&
+                        word.find(L'-', 1) == std::wstring::npos && word != L"-";
+    if (!number) {
+      rest = word;
+      return !(words >> word);
+    }
+    numbers.push_back(std::stoi(word));
+  }
+  return true;
+}
+
+RobotResult DragAction(Context& c) {
+  std::vector<int> n;
+  std::wstring rest;
+  if (!Numbers(c.argument, n, rest) || n.size() != 4 || (!rest.empty() && vx::ToLowerString(rest) != L"middle"))
+    return RobotResult::Refused(L"usage: drag <id> <x1> <y1> <x2> <y2> [middle]");
+  return c.robot.drag(c.id, POINT{n[0], n[1]}, POINT{n[2], n[3]}, !rest.empty());
+}
+
+RobotResult WheelAction(Context& c) {
+  std::vector<int> n;
+  std::wstring rest;
+  if (!Numbers(c.argument, n, rest) || n.size() != 1 || !rest.empty())
+    return RobotResult::Refused(L"usage: wheel <id> <notches>");
+  return c.robot.wheel(c.id, n[0]);
+}
+
 const Command kCommands[] = {
     {L"pick", L"<id> <item text or index>", true, true, [](Context& c) { return c.robot.pick(c.id, c.argument); }},
     {L"set", L"<id> <text>", true, false, [](Context& c) { return c.robot.type(c.id, c.argument); }},
@@ -50,6 +84,8 @@ const Command kCommands[] = {
     {L"next", L"", false, false, [](Context& c) { return c.robot.next(); }},
     {L"back", L"", false, false, [](Context& c) { return c.robot.back(); }},
     {L"finish", L"", false, false, [](Context& c) { return c.robot.finish(); }},
+    {L"drag", L"<id> <x1> <y1> <x2> <y2> [middle]", true, true, DragAction},
+    {L"wheel", L"<id> <notches>", true, true, WheelAction},
     {L"ok", L"", false, false, [](Context& c) { return c.robot.ok(); }},
     {L"cancel", L"", false, false, [](Context& c) { return c.robot.cancel(); }},
     {L"close", L"", false, false, [](Context& c) { return c.robot.close(); }},

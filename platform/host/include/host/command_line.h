@@ -57,7 +57,14 @@ int vxedGetString(int allowSpaces, const wchar_t* prompt, wchar_t (&result)[N]) 
   return vxedGetString(allowSpaces, prompt, result, N);
 }
 
+// 1 when the user asked for a break (Esc while the host works) since the
+// last call, else 0; the request is taken by the call.
+int vxedUsrBrk();
+
 namespace vx::host {
+
+// The user presses Esc while the host works (what vxedUsrBrk reports).
+void RequestUserBreak();
 
 // Clears the pending flags and keywords and the counters below.
 void ResetCommandLine();

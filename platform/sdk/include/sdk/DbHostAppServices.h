@@ -37,6 +37,10 @@ class OdDbHostAppServices : public OdRxObject {
                                          OdDb::MeasurementValue measurement = OdDb::kEnglish);
   // The services' one validator; never null.
   virtual OdDbPlotSettingsValidator* plotSettingsValidator();
+  // The host's layout manager (an OdDbLayoutManager), or null when the host
+  // set none. The services keep a reference to what the host sets.
+  OdRxObject* layoutManager() const { return m_layoutManager.get(); }
+  void setLayoutManager(OdRxObject* manager) { m_layoutManager = manager; }
   // The drawing the host works on (the database of its current document);
   // null when it has none. The host keeps it up to date; the services do not
   // own it.
@@ -56,6 +60,7 @@ class OdDbHostAppServices : public OdRxObject {
   ReadFileCall m_lastCall;
   OdResult m_nextFailure = eOk;
   OdRxObjectPtr m_validator;
+  OdRxObjectPtr m_layoutManager;
   OdDbDatabase* m_workingDatabase = nullptr;
 };
 

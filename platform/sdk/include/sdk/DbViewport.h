@@ -31,6 +31,9 @@ class OdDbViewport : public OdDbEntity {
   // Paper units per model unit: height() / viewHeight().
   double customScale() const { return m_viewHeight != 0 ? m_height / m_viewHeight : 1.0; }
   OdString plotStyleSheet() const { return m_styleSheet; }
+  // The visual style the viewport shows (348); null when none is set.
+  OdDbObjectId visualStyle() const { return OdDbObjectId(m_visualStyle); }
+  void setVisualStyle(const OdDbObjectId& style);
   // The layers frozen in this viewport only (331).
   const std::vector<OdDbObjectId>& frozenLayers() const { return m_frozenLayers; }
   OdString dxfName() const override { return L"VIEWPORT"; }
@@ -53,6 +56,7 @@ class OdDbViewport : public OdDbEntity {
   double m_twist = 0;
   std::int32_t m_statusFlags = 0x8000;
   OdString m_styleSheet;
+  OdDbStub* m_visualStyle = nullptr;
   std::vector<OdDbObjectId> m_frozenLayers;
 };
 

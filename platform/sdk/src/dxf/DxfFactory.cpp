@@ -24,6 +24,7 @@
 #include "sdk/DbText.h"
 #include "sdk/DbTextStyleTableRecord.h"
 #include "sdk/DbViewTableRecord.h"
+#include "sdk/DbViewportTableRecord.h"
 #include "sdk/DbVisualStyle.h"
 #include "sdk/DbViewport.h"
 #include "sdk/DbXline.h"
@@ -76,6 +77,7 @@ OdDbObject* newTableRecord(std::string_view table, std::string_view type, const 
   if (type == "LAYER") return new OdDbLayerTableRecord;
   if (type == "VIEW") return new OdDbViewTableRecord;
   if (type == "APPID") return new OdDbRegAppTableRecord;
+  if (type == "VPORT") return new OdDbViewportTableRecord;
   if (type == "LTYPE") return new OdDbLinetypeTableRecord;
   if (type == "STYLE") return new OdDbTextStyleTableRecord;
   return new GenericTableRecord(typeName, GenericTableRecord::infoFor(table));

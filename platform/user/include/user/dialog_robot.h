@@ -34,10 +34,16 @@
 //             a click on the dialog's default button (DM_GETDEFID); without
 //             either, Enter / Esc
 //   close     the close box (WM_SYSCOMMAND SC_CLOSE: WM_CLOSE, IDCANCEL)
+//   drag      a button pressed at one point of a control, the mouse moved
+//             to another and released there: WM_xBUTTONDOWN, WM_MOUSEMOVE,
+//             WM_xBUTTONUP
+//   wheel     wheel notches with the mouse over the control's centre:
+//             WM_MOUSEWHEEL for each notch
 #include <string>
 #include <vector>
 
 #include "user/control_state.h"
+#include "win32/geometry.h"
 #include "win32/types.h"
 
 namespace vx::user {
@@ -94,6 +100,10 @@ class DialogRobot {
   RobotResult next();
   RobotResult back();
   RobotResult finish();
+  // Points in the control's client coordinates.
+  RobotResult drag(int id, POINT from, POINT to, bool middleButton = false);
+  // Positive notches turn the wheel away from the user.
+  RobotResult wheel(int id, int notches);
   RobotResult ok();
   RobotResult cancel();
   RobotResult close();
@@ -114,6 +124,8 @@ class DialogRobot {
   RobotResult pickIndex(HWND combo, int id, int index);
   RobotResult wizardButton(int id, const wchar_t* name);
   RobotResult endButton(int id, int key, const wchar_t* name);
+  // A visible, enabled control of any kind, for the mouse.
+  HWND reachAny(int id, RobotResult& refusal) const;
 
   HWND window;
 };

@@ -15,10 +15,12 @@ enum class QuestionKind { Prompt, MessageBox, TaskDialog, FileDialog, Dialog };
 const char* KindName(QuestionKind kind);
 
 // A command-line prompt. `keywords` is the keyword list in force (empty when
-// none), shown so that a person knows the choices.
+// none), shown so that a person knows the choices; `flags` the VXRSG_* bits
+// the program set for it with vxedInitGet.
 struct PromptQuestion {
   std::wstring prompt;
   std::wstring keywords;
+  int flags = 0;
 };
 
 // A message box; `flags` are the MB_* bits (buttons, icon, default button).

@@ -32,7 +32,7 @@ class ScriptedUser : public User {
     QuestionKind kind = QuestionKind::Prompt;
     std::wstring caption;  // message box / task dialog title / file dialog / dialog caption
     std::wstring text;     // prompt, message text, task dialog instruction and content
-    unsigned flags = 0;    // MB_* of a message box
+    unsigned flags = 0;    // MB_* of a message box; the VXRSG_* bits of a prompt
     std::vector<int> buttons;  // ids offered (message box, task dialog)
     std::vector<FileFilter> filters;
     std::wstring initialName;

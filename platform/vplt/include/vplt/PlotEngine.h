@@ -29,6 +29,8 @@
 
 #include "sdk/OdResult.h"
 #include "sdk/OdString.h"
+#include "win32/geometry.h"
+#include "win32/handles.h"
 
 class VxPlPlotInfo;
 class VxPlPlotPageInfo;
@@ -94,6 +96,13 @@ class VxPlPlotEngine {
   static void setPreviewHandler(PreviewHandler handler);
   const VxPlPreviewImage& previewImage() const { return m_preview; }
   double previewDpi = 72.0;
+  // The previewed page drawn into dc, stretched to `target` (the whole page,
+  // in dc's pixels), band by band: abort(context) is asked before each band,
+  // 1 stops the drawing (what is drawn stays), 2 goes on. Quick drawing
+  // (quality 2) takes every other source row and column. False when
+  // stopped or when there is no page.
+  using PreviewAbort = int (*)(void* context);
+  bool drawPreview(HDC dc, const RECT& target, PreviewAbort abort, void* context, int quality = 1) const;
 
  private:
   friend class VxPlPlotFactory;
