@@ -10,6 +10,7 @@
 #include "pagesetup/PlotChangeMask.h"
 #include "pagesetup/RecalcPlotLayout.h"
 #include "sdk/DbDatabase.h"
+#include "sdk/DbExtents.h"
 #include "sdk/DbHostAppServices.h"
 
 namespace {
@@ -101,6 +102,8 @@ bool AskOutputFile(OdString& fileName) {
 void RunExportCommand() {
   OdString driver;
   if (!AskDriver(driver)) return;
+  // The fit and the plot measure the drawing's extents once between them.
+  vx::sdk::ExtentsScope extents;
   PlotLayoutEx record;
   if (!ReadExportRecord(record) || !FitToSheet(record)) return;
   record.plotCfgName = OdString(L"$:") + driver;

@@ -48,7 +48,7 @@ void OdDbDatabase::setTilemode(bool modelSpace) {
   if (tilemode() == modelSpace && var->value) return;
   var->value = value;
   var->changed = true;
-  m_impl->modified = true;
+  m_impl->changed();
 }
 
 OdDbObjectId OdDbDatabase::currentLayoutId() const {

@@ -73,7 +73,7 @@ void OdDbObject::assertReadEnabled() const {
 
 void vx::sdk::DbAccess::setModified(OdDbObject* o) {
   o->m_flags |= OdDbObject::kModified;
-  if (o->m_stub) impl(o->m_stub->database).modified = true;
+  if (o->m_stub) impl(o->m_stub->database).changed();
 }
 
 OdResBufPtr OdDbObject::xData(const OdString& app) const {

@@ -79,5 +79,5 @@ void OdDbDatabase::setSysVar(const OdString& name, const OdResBuf* value) {
   }
   var->value = OdResBuf::copyChain(value);
   var->changed = true;
-  m_impl->modified = true;
+  m_impl->changed();
 }

@@ -60,6 +60,16 @@ struct ShapeOptions {
 
 EntityShape entityShape(const OdDbEntity& entity, const ShapeOptions& options);
 
+// An arc, circle or ellipse seen in plan: center + u cos t + v sin t, t from
+// start through sweep (>= 0), the curve entityShape flattens.
+struct ShapeConic {
+  OdGePoint2d center;
+  OdGeVector2d u, v;
+  double start = 0, sweep = 0;
+};
+// False for other entities and for those that draw no curve.
+bool entityConic(const OdDbEntity& entity, ShapeConic& out);
+
 // The corners of the box a text line covers.
 void textCorners(const ShapeText& text, const TextMetrics& metrics, OdGePoint2d corners[4]);
 

@@ -2,6 +2,7 @@
 // The state of a database: the text it was read from, the order of that
 // text (sections, header variables, tables, blocks, entities, objects) so
 // that it can be written back in place, and the handle table.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,6 +68,11 @@ class StubArena {
   size_t m_used = kBlock;
 };
 
+inline std::uint64_t nextChangeStamp() {
+  static std::atomic<std::uint64_t> clock{0};
+  return ++clock;
+}
+
 struct DatabaseImpl {
   explicit DatabaseImpl(OdDbDatabase* self) : self(self) {}
   ~DatabaseImpl();
@@ -97,6 +103,13 @@ struct DatabaseImpl {
   std::uint64_t nextHandle = 1;
   std::uint64_t readHandseed = 0;
   bool modified = false;
+  // Taken afresh from one clock for all databases at every change (and at
+  // creation): equal stamps mean the same drawing, unchanged.
+  std::uint64_t changeStamp = nextChangeStamp();
+  void changed() {
+    modified = true;
+    changeStamp = nextChangeStamp();
+  }
 
   OdDbStub* root = nullptr;  // the named objects dictionary
 

@@ -58,11 +58,38 @@ void appendArcPoints(std::vector<OdGePoint2d>& out, const OdGePoint2d& center, d
   for (double a : angles) out.emplace_back(center.x + radius * std::cos(a), center.y + radius * std::sin(a));
 }
 
+double arcSweep(double start, double end) {
+  double sweep = std::fmod(end - start, kTwoPi);
+  return sweep <= 0 ? sweep + kTwoPi : sweep;
+}
+
+double ellipseSweep(double start, double end) {
+  double sweep = std::fmod(end - start, kTwoPi);
+  return sweep <= 1e-12 ? sweep + kTwoPi : sweep;
+}
+
+void appendEllipseExtremes(std::vector<OdGePoint2d>& out, const OdGePoint2d& center, const OdGeVector2d& u,
+                           const OdGeVector2d& v, double start, double sweep) {
+  if (!std::isfinite(start) || !std::isfinite(sweep)) return;
+  auto at = [&](double t) {
+    double c = std::cos(t), s = std::sin(t);
+    out.emplace_back(center.x + u.x * c + v.x * s, center.y + u.y * c + v.y * s);
+  };
+  at(start);
+  at(start + sweep);
+  // x' = -u.x sin t + v.x cos t vanishes at atan2(v.x, u.x) and half a turn on.
+  for (double t0 : {std::atan2(v.x, u.x), std::atan2(v.y, u.y)})
+    for (double t : {t0, t0 + kTwoPi / 2}) {
+      double past = std::fmod(t - start, kTwoPi);
+      if (past < 0) past += kTwoPi;
+      if (past < sweep) at(start + past);
+    }
+}
+
 void appendArc(std::vector<OdGePoint2d>& out, const OdGePoint2d& center, double radius, double start, double end,
                double tolerance) {
-  double sweep = std::fmod(end - start, kTwoPi);
+  double sweep = arcSweep(start, end);
   if (!std::isfinite(sweep)) return;
-  if (sweep <= 0) sweep += kTwoPi;
   out.emplace_back(center.x + radius * std::cos(start), center.y + radius * std::sin(start));
   appendArcPoints(out, center, radius, start, sweep, tolerance);
 }
@@ -91,9 +118,8 @@ void appendBulge(std::vector<OdGePoint2d>& out, const OdGePoint2d& from, const O
 
 void appendEllipse(std::vector<OdGePoint2d>& out, const OdGePoint2d& center, const OdGeVector2d& major,
                    const OdGeVector2d& minor, double start, double end, double tolerance) {
-  double sweep = std::fmod(end - start, kTwoPi);
+  double sweep = ellipseSweep(start, end);
   if (!std::isfinite(sweep)) return;
-  if (sweep <= 1e-12) sweep += kTwoPi;
   int n = arcSegments(std::max(major.length(), minor.length()), sweep, tolerance);
   for (int i = 0; i <= n; ++i) {
     double t = start + sweep * i / n;

@@ -28,6 +28,17 @@ struct PlanePlan {
   double angle(double a) const;
 };
 
+// The counter-clockwise sweep from start to end angle that appendArc draws:
+// a whole turn when they meet; NaN for angles that are not finite.
+double arcSweep(double start, double end);
+// The same for appendEllipse's parameters.
+double ellipseSweep(double start, double end);
+// The points of center + u cos t + v sin t, t from start through sweep (>= 0),
+// that bound it: its ends and the extremes in x and y within the sweep
+// (where tan t = v / u for that coordinate). An arc or ellipse in any plane
+// seen in plan, and under any affine map, takes this form.
+void appendEllipseExtremes(std::vector<OdGePoint2d>& out, const OdGePoint2d& center, const OdGeVector2d& u,
+                           const OdGeVector2d& v, double start, double sweep);
 // Points along an arc from start to end angle (counter-clockwise, radians),
 // the start point included.
 void appendArc(std::vector<OdGePoint2d>& out, const OdGePoint2d& center, double radius, double start, double end,

@@ -1,18 +1,23 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "db/DatabaseImpl.h"
+#include "db/DbAccess.h"
 #include "sdk/DbBlockWalk.h"
 #include "sdk/DbExtents.h"
 #include "sdk/DbLayerTableRecord.h"
 #include "sdk/DbViewport.h"
+#include "shape/Curves.h"
 
 namespace vx::sdk {
 
 namespace {
 
-// Arcs reach their extremes exactly whatever the chords (their quarter points
-// are among the points); only ellipses and splines can fall short, by no
-// more than this, in drawing units.
+// Arcs, circles and ellipses are measured exactly; only splines and the
+// bulges of polylines are flattened, and fall short by no more than this, in
+// drawing units.
 constexpr double kExtentsTolerance = 1e-2;
 
 class ExtentsWalker : public BlockWalker {
@@ -35,6 +40,16 @@ class ExtentsWalker : public BlockWalker {
       OdGePoint3d c = vp->centerPoint();
       add(xf * OdGePoint2d(c.x - vp->width() / 2, c.y - vp->height() / 2));
       add(xf * OdGePoint2d(c.x + vp->width() / 2, c.y + vp->height() / 2));
+      return;
+    }
+    ShapeConic conic;
+    if (entityConic(entity, conic)) {
+      // Its box from the extremes of the mapped curve: no flattening.
+      OdGePoint2d c = xf * conic.center;
+      m_extremes.clear();
+      appendEllipseExtremes(m_extremes, c, xf * (conic.center + conic.u) - c, xf * (conic.center + conic.v) - c,
+                            conic.start, conic.sweep);
+      for (const auto& p : m_extremes) add(p);
       return;
     }
     ShapeOptions options;
@@ -65,18 +80,50 @@ class ExtentsWalker : public BlockWalker {
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   }
   const TextMetrics* m_metrics;
+  std::vector<OdGePoint2d> m_extremes;
 };
 
 }  // namespace
 
+struct ExtentsScope::Measured {
+  OdDbObjectId block;
+  const TextMetrics* metrics;
+  std::uint64_t changes;  // the block's database's change stamp when measured
+  bool found;
+  OdGePoint2d lowerLeft, upperRight;
+};
+
+namespace {
+
+// The measurements of the innermost live ExtentsScope of this thread.
+thread_local std::vector<ExtentsScope::Measured>* t_measured = nullptr;
+
+std::uint64_t changesOf(const OdDbObjectId& block) {
+  OdDbDatabase* db = block.database();
+  return db ? DbAccess::impl(db).changeStamp : 0;
+}
+
+}  // namespace
+
+ExtentsScope::ExtentsScope() : m_outer(t_measured) { t_measured = &m_measured; }
+
+ExtentsScope::~ExtentsScope() { t_measured = m_outer; }
+
 bool blockExtents(const OdDbObjectId& block, OdGePoint2d& lowerLeft, OdGePoint2d& upperRight,
                   const TextMetrics* metrics) {
+  std::uint64_t changes = changesOf(block);
+  if (t_measured)
+    for (const ExtentsScope::Measured& m : *t_measured)
+      if (m.block == block && m.metrics == metrics && m.changes == changes) {
+        if (m.found) lowerLeft = m.lowerLeft, upperRight = m.upperRight;
+        return m.found;
+      }
   ExtentsWalker walker(metrics);
   walker.walk(block, OdGeMatrix2d());
-  if (walker.empty) return false;
-  lowerLeft = OdGePoint2d(walker.x0, walker.y0);
-  upperRight = OdGePoint2d(walker.x1, walker.y1);
-  return true;
+  ExtentsScope::Measured m{block, metrics, changes, !walker.empty, {walker.x0, walker.y0}, {walker.x1, walker.y1}};
+  if (t_measured) t_measured->push_back(m);
+  if (m.found) lowerLeft = m.lowerLeft, upperRight = m.upperRight;
+  return m.found;
 }
 
 }  // namespace vx::sdk

@@ -113,14 +113,22 @@ void oldPolylineShape(const OdDb2dPolyline& pline, double tolerance, EntityShape
   polylineShape(v, pline.isClosed(), PlanePlan(pline.normal(), pline.elevation()), tolerance, shape);
 }
 
-void ellipseShape(const OdDbEllipse& e, double tolerance, EntityShape& shape) {
+// The axes in plan; false for an ellipse with no size or plane.
+bool ellipseAxes(const OdDbEllipse& e, OdGeVector2d& major2, OdGeVector2d& minor2) {
   OdGeVector3d major = e.majorAxis(), n = e.normal();
   double len = n.length();
-  if (!(major.length() > 0) || !(len > 0)) return;
+  if (!(major.length() > 0) || !(len > 0)) return false;
   OdGeVector3d minor = n.crossProduct(major) * (e.radiusRatio() / len);
+  major2 = OdGeVector2d(major.x, major.y);
+  minor2 = OdGeVector2d(minor.x, minor.y);
+  return true;
+}
+
+void ellipseShape(const OdDbEllipse& e, double tolerance, EntityShape& shape) {
+  OdGeVector2d major, minor;
+  if (!ellipseAxes(e, major, minor)) return;
   ShapeLine line;
-  appendEllipse(line.points, flat(e.center()), OdGeVector2d(major.x, major.y), OdGeVector2d(minor.x, minor.y),
-                e.startParam(), e.endParam(), tolerance);
+  appendEllipse(line.points, flat(e.center()), major, minor, e.startParam(), e.endParam(), tolerance);
   if (line.points.size() > 1 && std::fabs(std::fmod(e.endParam() - e.startParam(), kTwoPi)) < 1e-9) {
     line.points.pop_back();
     line.closed = true;
@@ -273,6 +281,34 @@ EntityShape entityShape(const OdDbEntity& entity, const ShapeOptions& options) {
     frameShape(*image, shape);
   }
   return shape;
+}
+
+bool entityConic(const OdDbEntity& entity, ShapeConic& out) {
+  // A circle of radius r in its own plane: the plane's axes, mapped, times r.
+  auto planeCircle = [&out](const OdGeVector3d& normal, const OdGePoint3d& center, double radius) {
+    PlanePlan plane(normal);
+    out.center = plane.map(flat(center));
+    OdGePoint2d o = plane.map(0.0, 0.0);
+    out.u = (plane.map(1.0, 0.0) - o) * radius;
+    out.v = (plane.map(0.0, 1.0) - o) * radius;
+  };
+  if (const auto* arc = dynamic_cast<const OdDbArc*>(&entity)) {
+    planeCircle(arc->normal(), arc->center(), arc->radius());
+    out.start = arc->startAngle();
+    out.sweep = arcSweep(arc->startAngle(), arc->endAngle());
+  } else if (const auto* circle = dynamic_cast<const OdDbCircle*>(&entity)) {
+    planeCircle(circle->normal(), circle->center(), circle->radius());
+    out.start = 0;
+    out.sweep = kTwoPi;
+  } else if (const auto* ellipse = dynamic_cast<const OdDbEllipse*>(&entity)) {
+    if (!ellipseAxes(*ellipse, out.u, out.v)) return false;
+    out.center = flat(ellipse->center());
+    out.start = ellipse->startParam();
+    out.sweep = ellipseSweep(ellipse->startParam(), ellipse->endParam());
+  } else {
+    return false;
+  }
+  return std::isfinite(out.start) && std::isfinite(out.sweep);
 }
 
 void appendDashes(std::vector<ShapeLine>& out, const ShapeLine& line, const std::vector<double>& pattern,
