@@ -11,6 +11,7 @@
 #include "plot/PlotAreaEcho.h"
 #include "plot/SubPlotPrompt.h"
 #include "sdk/DbDatabase.h"
+#include "sdk/DbExtents.h"
 #include "sdk/DbLayout.h"
 #include "sdk/DbViewport.h"
 #include "sdk/DbViewportTableRecord.h"
@@ -82,6 +83,8 @@ int RunSubPlotCmd() {
       if (!switched) result = VXRT_ERROR;
     }
     if (switched || viewport < 2 || tilemode != 0) {
+      // The fit, the echo of the area and the plot measure the extents once.
+      vx::sdk::ExtentsScope extents;
       CVxSubPlotCmd command;
       command.m_bShadedView = IsShadedView();
       result = command.PromptDetailedConfiguration();
