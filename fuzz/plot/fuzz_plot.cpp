@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using vx::sdk::DbAccess;
   OdDbDatabasePtr db = DbAccess::newDatabase(oddbHostApplicationServices());
   try {
-    vx::sdk::readDxf(DbAccess::impl(db), std::string(reinterpret_cast<const char*>(data), size));
+    vx::sdk::readDxf(DbAccess::impl(db), vx::sdk::FileText(std::string_view(reinterpret_cast<const char*>(data), size)));
   } catch (const OdError&) {
     return 0;  // refused: nothing to plot
   }

@@ -3,7 +3,6 @@
 #include <cstdarg>
 
 #include "frame/HostServices.h"
-#include "frame/PlotUiString.h"
 #include "host/command_line.h"
 #include "host/vxut.h"
 #include "plot/SubPlotCmd.h"
@@ -11,16 +10,9 @@
 
 namespace subplot {
 
-CString Text(const SubPlotText& text) {
-  if (!text.fromResource) return CString(text.text);
-  PlotUiString s(text.id, text.text);
-  return CString(LoadPlotUiString(s));
-}
+CString Text(const SubPlotText& text) { return LoadModuleText(text); }
 
-CString Keywords(const SubPlotText& list) {
-  PlotUiString s(list.id, list.text);
-  return CString(LoadPlotKeywordString(s));
-}
+CString Keywords(const SubPlotText& list) { return LoadModuleKeywords(list); }
 
 CString Prompt(const SubPlotText& text, const wchar_t* value) {
   CString prompt;

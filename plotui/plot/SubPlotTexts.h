@@ -3,13 +3,12 @@
 // with its built-in default. Prompts with "%s" take the current value's text.
 #include <cstdint>
 
-struct SubPlotText {
-  uint32_t id;
-  const wchar_t* text;
-  // False for the few prompts whose id the resource library gives to the
-  // sheet-list file-name messages: they always show their own default.
-  bool fromResource = true;
-};
+#include "frame/ModuleText.h"
+
+// The few prompts whose id the resource library gives to the sheet-list
+// file-name messages are marked not from the resource library: they always
+// show their own default.
+using SubPlotText = ModuleText;
 
 namespace subplot {
 

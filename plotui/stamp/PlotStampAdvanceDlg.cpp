@@ -108,14 +108,14 @@ BOOL CVxPlotStampAdvanceDlg::OnInitDialog() {
   CVxUiDialog::OnInitDialog();
   m_tips.Create(this, TTS_ALWAYSTIP);
   for (const auto& tip : kTips)
-    if (CWnd* control = GetDlgItem(tip.id)) m_tips.AddTool(control, LoadStampText(tip.tip));
+    if (CWnd* control = GetDlgItem(tip.id)) m_tips.AddTool(control, LoadModuleText(tip.tip));
   m_tips.Activate(TRUE);
   if (!m_pMark) return TRUE;
   VxPlotStampMark& mark = *m_pMark;
   FillFontList();
-  for (const StampText& name : stamptext::kCornerNames) m_corner.AddString(LoadStampText(name));
-  for (const StampText& name : stamptext::kOrientationNames) m_orientation.AddString(LoadStampText(name));
-  for (const StampText& name : stamptext::kUnitNames) m_unitList.AddString(LoadStampText(name));
+  for (const StampText& name : stamptext::kCornerNames) m_corner.AddString(LoadModuleText(name));
+  for (const StampText& name : stamptext::kOrientationNames) m_orientation.AddString(LoadModuleText(name));
+  for (const StampText& name : stamptext::kUnitNames) m_unitList.AddString(LoadModuleText(name));
   m_corner.SetCurSel(mark.corner);
   m_orientation.SetCurSel(mark.orientation);
   m_unitList.SetCurSel(mark.units);
@@ -162,8 +162,8 @@ void CVxPlotStampAdvanceDlg::OnUnitsChanged() {
 }
 
 void CVxPlotStampAdvanceDlg::OnBrowseLog() {
-  const CString filter = LoadStampText(stamptext::kLogFilter);
-  const CString title = LoadStampText(stamptext::kLogTitle);
+  const CString filter = LoadModuleText(stamptext::kLogFilter);
+  const CString title = LoadModuleText(stamptext::kLogTitle);
   CString initial = m_logPath.GetWindowText().Left(260);
   CFileDialog save(FALSE, nullptr, initial, OFN_HIDEREADONLY, filter, this);
   save.m_ofn.lpstrTitle = title;

@@ -95,16 +95,16 @@ BOOL CVxPlotStampDlg::OnInitDialog() {
   LoadControls();
   m_tips.Create(this, TTS_ALWAYSTIP);
   m_tips.SetMaxTipWidth(350);
-  for (int i = 0; i < 7; ++i) m_tips.AddTool(&m_items[i], LoadStampText(kTips[i]));
-  m_tips.AddTool(&m_field1, LoadStampText(kFieldTip));
-  m_tips.AddTool(&m_field2, LoadStampText(kFieldTip));
+  for (int i = 0; i < 7; ++i) m_tips.AddTool(&m_items[i], LoadModuleText(kTips[i]));
+  m_tips.AddTool(&m_field1, LoadModuleText(kFieldTip));
+  m_tips.AddTool(&m_field2, LoadModuleText(kFieldTip));
   const struct {
     int id;
     const StampText& tip;
   } buttons[] = {{kUserFieldsButton, kFieldsButtonTip}, {kPositionPicture, kPictureTip}, {kAdvancedButton, kAdvancedTip},
                  {kPathEdit, kPathTip},                {kLoadButton, kLoadTip},        {kSaveAsButton, kSaveAsTip}};
   for (const auto& b : buttons)
-    if (CWnd* control = GetDlgItem(b.id)) m_tips.AddTool(control, LoadStampText(b.tip));
+    if (CWnd* control = GetDlgItem(b.id)) m_tips.AddTool(control, LoadModuleText(b.tip));
   m_tips.Activate(TRUE);
   return TRUE;
 }
@@ -119,7 +119,7 @@ void CVxPlotStampDlg::LoadControls() {
 }
 
 void CVxPlotStampDlg::FillUserFieldLists() {
-  const CString none = LoadStampText(stamptext::kNone);
+  const CString none = LoadModuleText(stamptext::kNone);
   const CString* names[2] = {&m_mark->userField1Name, &m_mark->userField2Name};
   CComboBox* lists[2] = {&m_field1, &m_field2};
   for (int i = 0; i < 2; ++i) {
@@ -155,7 +155,7 @@ void CVxPlotStampDlg::OnLoad() {
   loaded.legacyPendingText = m_mark->legacyPendingText;
   loaded.settingsPath = chosen;
   if (!loaded.ReadPssFile()) {
-    VxUiMessageBox(LoadStampText(stamptext::kFileError), LoadStampText(stamptext::kFileErrorCaption),
+    VxUiMessageBox(LoadModuleText(stamptext::kFileError), LoadModuleText(stamptext::kFileErrorCaption),
                    MB_OK | MB_ICONERROR);
     return;
   }
@@ -164,8 +164,8 @@ void CVxPlotStampDlg::OnLoad() {
 }
 
 CString CVxPlotStampDlg::AskSettingsFile(bool open) {
-  const CString filter = LoadStampText(stamptext::kPssFilter);
-  const CString title = LoadStampText(stamptext::kPssTitle);
+  const CString filter = LoadModuleText(stamptext::kPssFilter);
+  const CString title = LoadModuleText(stamptext::kPssTitle);
   const DWORD flags = OFN_HIDEREADONLY | (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
   CFileDialog dialog(open, nullptr, FileNamePart(m_pathEdit.GetWindowText()), flags, filter, this);
   dialog.m_ofn.lpstrTitle = title;
@@ -197,7 +197,7 @@ void CVxPlotStampDlg::OnOK() {
   // The file is written only when it can be, so a refused path leaves the old one whole.
   if (!CanOpenOrCreateFile(path) || !m_mark->WritePssFile()) {
     m_mark->settingsPath = previous;
-    VxUiMessageBox(LoadStampText(stamptext::kInvalidPath), nullptr, MB_OK);
+    VxUiMessageBox(LoadModuleText(stamptext::kInvalidPath), nullptr, MB_OK);
     m_pathEdit.SetFocus();
     m_pathEdit.SetSel(0, -1);
     return;

@@ -29,8 +29,8 @@ int SetStampChoice(bool on) {
 int EditUserFields(VxPlotStampMark& mark) {
   for (;;) {
     wchar_t answer[132] = {};
-    vxedInitGet(VXRSG_OTHER, LoadStampKeywords(text::kEditWords));
-    const int result = vxedGetKword(LoadStampText(text::kEditOptions), answer);
+    vxedInitGet(VXRSG_OTHER, LoadModuleKeywords(text::kEditWords));
+    const int result = vxedGetKword(LoadModuleText(text::kEditOptions), answer);
     if (result == VXRT_NONE) return VXRT_NORM;
     if (result != VXRT_NORM) return VXRT_CANCEL;
     const CString word(answer);
@@ -50,13 +50,13 @@ int RunOption(const CString& word, VxPlotStampMark& mark) {
   if (word.CompareNoCase(L"User") == 0) return PromptUserFieldValues(mark);
   if (word.CompareNoCase(L"Edit") == 0) return EditUserFields(mark);
   if (word.CompareNoCase(L"Log") == 0) {
-    const int result = AskYesNo(LoadStampText(text::kWriteLog), mark.createLog);
+    const int result = AskYesNo(LoadModuleText(text::kWriteLog), mark.createLog);
     return result == VXRT_NORM ? PromptLogFilePath(mark) : result;
   }
   if (word.CompareNoCase(L"LOCation") == 0) {
     int result = PromptStampCorner(mark);
     if (result == VXRT_NORM) result = PromptStampOrientation(mark);
-    if (result == VXRT_NORM) result = AskYesNo(LoadStampText(text::kUpsideDown), mark.upsideDown);
+    if (result == VXRT_NORM) result = AskYesNo(LoadModuleText(text::kUpsideDown), mark.upsideDown);
     if (result == VXRT_NORM) result = PromptStampOffset(mark);
     if (result == VXRT_NORM) result = PromptOffsetBase(mark);
     return result;
@@ -64,7 +64,7 @@ int RunOption(const CString& word, VxPlotStampMark& mark) {
   if (word.CompareNoCase(L"Text") == 0) {
     int result = PromptStampFont(mark);
     if (result == VXRT_NORM) result = PromptTextHeight(mark);
-    if (result == VXRT_NORM) result = AskYesNo(LoadStampText(text::kSingleLine), mark.singleLine);
+    if (result == VXRT_NORM) result = AskYesNo(LoadModuleText(text::kSingleLine), mark.singleLine);
     return result;
   }
   if (word.CompareNoCase(L"UNits") == 0) return PromptStampUnits(mark);
@@ -101,8 +101,8 @@ int PromptPlotStampOptions(VxPlotStampMark& mark) {
   int result = VXRT_NORM;
   for (;;) {
     wchar_t answer[132] = {};
-    vxedInitGet(VXRSG_OTHER, LoadStampKeywords(text::kOptionWords));
-    result = vxedGetKword(LoadStampText(text::kOptions), answer);
+    vxedInitGet(VXRSG_OTHER, LoadModuleKeywords(text::kOptionWords));
+    result = vxedGetKword(LoadModuleText(text::kOptions), answer);
     if (result != VXRT_NORM) break;
     result = RunOption(CString(answer), mark);
     if (result != VXRT_NORM) break;

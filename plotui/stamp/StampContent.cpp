@@ -45,7 +45,7 @@ CString DrawingName(const PlotLayoutEx& plot) {
 
 CString LayoutName(const PlotLayoutEx& plot) {
   CString name(plot.layoutName.c_str());
-  return name.CompareNoCase(L"model") == 0 ? LoadStampText(stamptext::kModel) : name;
+  return name.CompareNoCase(L"model") == 0 ? LoadModuleText(stamptext::kModel) : name;
 }
 
 CString DateTimeNow() {

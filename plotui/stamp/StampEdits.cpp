@@ -25,7 +25,7 @@ namespace {
 constexpr double kTooLarge = 1e15;
 constexpr double kSmallestHeight = 0.0001;
 
-void Warn(const StampText& text) { VxUiMessageBox(LoadStampText(text), nullptr, MB_OK | MB_ICONWARNING); }
+void Warn(const StampText& text) { VxUiMessageBox(LoadModuleText(text), nullptr, MB_OK | MB_ICONWARNING); }
 
 // Empty when the process has no current folder it can name.
 CString CurrentFolder() {
@@ -129,7 +129,7 @@ BOOL VxPlotPathEdit::Validate(const wchar_t* text) {
     SetRememberedText(path);
     return TRUE;
   }
-  VxUiMessageBox(LoadStampText(stamptext::kInvalidPath), nullptr, MB_OK);
+  VxUiMessageBox(LoadModuleText(stamptext::kInvalidPath), nullptr, MB_OK);
   OdString folder, file;
   vxutSplitPath(text, folder, file);
   if (!folder.isEmpty() && !PathFileExistsW(folder.c_str()) && !m_fallbackName.IsEmpty())

@@ -27,12 +27,12 @@ constexpr double kMmPerInch = 25.4;
 constexpr std::size_t kKeywordChars = 132;
 constexpr std::size_t kTextChars = 256;
 
-CString Load(const StampText& t) { return LoadStampText(t); }
+CString Load(const StampText& t) { return LoadModuleText(t); }
 
 // A keyword answer: the global word matched, or under flag 128 the text typed.
 int AskKeyword(const CString& prompt, const StampText& keywords, CString& answer) {
   wchar_t buffer[kKeywordChars] = {};
-  vxedInitGet(VXRSG_OTHER, LoadStampKeywords(keywords));
+  vxedInitGet(VXRSG_OTHER, LoadModuleKeywords(keywords));
   const int result = vxedGetKword(prompt, buffer, kKeywordChars);
   answer = buffer;
   return result;

@@ -3,17 +3,9 @@
 // dialogs, the command line and their tests.
 #include <cstdint>
 
-#include "mfc/cstring.h"
+#include "frame/ModuleText.h"
 
-struct StampText {
-  uint32_t id;
-  const wchar_t* text;
-};
-
-// The resource library's text, else the default.
-CString LoadStampText(const StampText& text);
-// A keyword list from the host's keyword library, else the default.
-CString LoadStampKeywords(const StampText& text);
+using StampText = ModuleText;
 
 namespace stamptext {
 

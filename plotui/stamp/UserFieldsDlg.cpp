@@ -37,7 +37,7 @@ namespace {
 constexpr int kLongestName = 256;
 constexpr wchar_t kForbidden[] = L"\\<>/?\":;*|,=`";
 
-void Warn(const StampText& text) { VxUiMessageBox(LoadStampText(text), nullptr, MB_OK | MB_ICONWARNING); }
+void Warn(const StampText& text) { VxUiMessageBox(LoadModuleText(text), nullptr, MB_OK | MB_ICONWARNING); }
 
 }  // namespace
 
@@ -59,13 +59,13 @@ BOOL VxPlotStampUserDefFieldDlg::OnInitDialog() {
   }
   CRect client;
   m_list.GetClientRect(&client);
-  m_list.InsertColumn(0, LoadStampText(stamptext::kNameColumn), LVCFMT_LEFT, client.Width() / 2);
-  m_list.InsertColumn(1, LoadStampText(stamptext::kValueColumn), LVCFMT_LEFT, client.Width() / 2);
+  m_list.InsertColumn(0, LoadModuleText(stamptext::kNameColumn), LVCFMT_LEFT, client.Width() / 2);
+  m_list.InsertColumn(1, LoadModuleText(stamptext::kValueColumn), LVCFMT_LEFT, client.Width() / 2);
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
   m_tips.Create(this, TTS_ALWAYSTIP);
-  m_tips.AddTool(&m_add, LoadStampText(stamptext::kAddTip));
-  m_tips.AddTool(&m_delete, LoadStampText(stamptext::kDeleteTip));
-  m_tips.AddTool(&m_list, LoadStampText(stamptext::kListTip));
+  m_tips.AddTool(&m_add, LoadModuleText(stamptext::kAddTip));
+  m_tips.AddTool(&m_delete, LoadModuleText(stamptext::kDeleteTip));
+  m_tips.AddTool(&m_list, LoadModuleText(stamptext::kListTip));
   m_tips.Activate(TRUE);
   m_delete.EnableWindow(FALSE);
   if (m_pMark) {

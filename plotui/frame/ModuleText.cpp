@@ -1,13 +1,14 @@
-#include "stamp/StampTexts.h"
+#include "frame/ModuleText.h"
 
 #include "frame/PlotUiString.h"
 
-CString LoadStampText(const StampText& text) {
+CString LoadModuleText(const ModuleText& text) {
+  if (!text.fromResource) return CString(text.text);
   PlotUiString s(text.id, text.text);
   return CString(LoadPlotUiString(s));
 }
 
-CString LoadStampKeywords(const StampText& text) {
+CString LoadModuleKeywords(const ModuleText& text) {
   PlotUiString s(text.id, text.text);
   return CString(LoadPlotKeywordString(s));
 }
