@@ -31,7 +31,7 @@ void OdDbObjectIterator::step(bool forward) {
 void OdDbObjectIterator::skip(bool forward) {
   while (!done()) {
     OdDbStub* stub = (*m_entities)[static_cast<size_t>(m_index)];
-    if (stub->object && !(m_skipErased && stub->erased())) return;
+    if (stub->present() && !(m_skipErased && stub->erased())) return;
     m_index += forward ? 1 : -1;
   }
 }

@@ -169,7 +169,7 @@ OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& handle, bool create
   if (handle.isNull()) return OdDbObjectId();
   if (createIfNotFound) return OdDbObjectId(m_impl->stubFor(handle));
   OdDbStub* stub = m_impl->find(handle);
-  return stub && stub->object ? OdDbObjectId(stub) : OdDbObjectId();
+  return stub && stub->present() ? OdDbObjectId(stub) : OdDbObjectId();
 }
 
 OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* object, const OdDbObjectId& owner) {

@@ -117,7 +117,7 @@ OdDbObjectId OdDbDictionary::setAt(const OdString& name, OdDbObject* object) {
     if (!listed(entry.id) || !vx::EqualNoCase(entry.name.view(), name.view())) continue;
     OdDbStub* old = entry.id;
     entry = {name, id};
-    if (old != id && old->object && DbAccess::owner(old->object) == DbAccess::stub(this)) {
+    if (old != id && old->present() && DbAccess::owner(vx::sdk::objectOf(old)) == DbAccess::stub(this)) {
       old->flags |= OdDbStub::kErased;  // replaced: this dictionary owned it
     }
     return OdDbObjectId(id);

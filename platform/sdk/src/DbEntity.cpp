@@ -17,7 +17,9 @@ constexpr vx::sdk::DxfClassInfo kInfo{"", kSubclasses};
 OdDbEntity::OdDbEntity() = default;
 
 const OdString& OdDbEntity::layerZero() {
-  static const OdString name(L"0");
+  // One a thread: entities made on several threads at once would otherwise
+  // all count their references on one line of memory.
+  static thread_local const OdString name(L"0");
   return name;
 }
 

@@ -7,7 +7,7 @@ using vx::sdk::DbAccess;
 
 const OdDbObjectId OdDbObjectId::kNull;
 
-bool OdDbObjectId::isValid() const { return m_stub && m_stub->object && !m_stub->erased(); }
+bool OdDbObjectId::isValid() const { return m_stub && m_stub->present() && !m_stub->erased(); }
 
 bool OdDbObjectId::isErased() const { return m_stub && m_stub->erased(); }
 
@@ -17,9 +17,9 @@ OdDbHandle OdDbObjectId::getHandle() const { return m_stub ? OdDbHandle(m_stub->
 
 OdResult OdDbObjectId::openObject(OdDbObjectPtr& object, OdDb::OpenMode mode, bool openErasedOne) const {
   object = nullptr;
-  if (!m_stub || !m_stub->object) return eNullObjectId;
+  if (!m_stub || !m_stub->present()) return eNullObjectId;
   if (m_stub->erased() && !openErasedOne) return eWasErased;
-  OdDbObject* o = m_stub->object;
+  OdDbObject* o = vx::sdk::objectOf(m_stub);
   if (mode == OdDb::kForWrite) DbAccess::setOpenMode(o, OdDb::kForWrite);
   else if (o->openMode() == OdDb::kNotOpen) DbAccess::setOpenMode(o, OdDb::kForRead);
   object = o;

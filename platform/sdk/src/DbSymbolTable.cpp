@@ -48,7 +48,7 @@ const vx::sdk::DxfClassInfo& OdDbRegAppTableRecord::dxfClass() const { return kR
 
 void OdDbSymbolTableIterator::skip() {
   while (m_index < m_records.size() &&
-         (!m_records[m_index]->object || (m_skipErased && m_records[m_index]->erased())))
+         (!m_records[m_index]->present() || (m_skipErased && m_records[m_index]->erased())))
     ++m_index;
 }
 

@@ -13,6 +13,7 @@
 #include "db/DbStub.h"
 #include "db/FileText.h"
 #include "db/ObjectArena.h"
+#include "dxf/DxfNames.h"
 #include "sdk/OdString.h"
 #include "sdk/ResBuf.h"
 
@@ -82,6 +83,7 @@ struct DatabaseImpl {
   OdString filename;
 
   FileText text;  // what was read; objects refer to ranges of it
+  std::unique_ptr<DxfNames> names = std::make_unique<DxfNames>();  // how its strings decode
   std::string eol = "\n";
   int version = 1027;  // the number of $ACADVER: 1015 is R2000
   bool utf8 = true;

@@ -75,8 +75,13 @@ struct DbAccess {
   static void setName(OdDbSymbolTableRecord* r, const OdString& name) { r->m_name = name; }
 };
 
+OdDbObject* makeDeferred(OdDbStub* stub);
+
 // The object behind a stub, without opening it; null when there is none.
-inline OdDbObject* objectOf(const OdDbStub* stub) { return stub ? stub->object : nullptr; }
+inline OdDbObject* objectOf(const OdDbStub* stub) {
+  if (!stub || !stub->deferred()) return stub ? stub->object : nullptr;
+  return makeDeferred(const_cast<OdDbStub*>(stub));
+}
 
 template <class T>
 T* objectAs(const OdDbStub* stub) {

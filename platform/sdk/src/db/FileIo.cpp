@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <vector>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +19,52 @@ namespace {
 
 OdString describe(const std::string& path, int error) {
   return OdString(path.c_str()) + L": " + OdString(std::strerror(error));
+}
+
+}  // namespace
+
+namespace {
+
+// Reads [offset, offset + size) of fd into `into`; the bytes read, fewer when
+// the file ends sooner. Sets error on failure.
+std::size_t readAt(int fd, char* into, std::size_t size, off_t offset, int& error) {
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::pread(fd, into + done, size - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      break;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+// A large file is read by several threads, a stretch each: each takes the
+// page faults of its own stretch of the buffer, which cost as much as the
+// copy itself. True when every stretch was read whole.
+bool readInStretches(int fd, char* into, std::size_t size, int& error) {
+  constexpr std::size_t kStretch = 8 << 20;  // a multiple of the huge page
+  const std::size_t count = std::min<std::size_t>((size + kStretch - 1) / kStretch, 8);
+  if (count < 2) return readAt(fd, into, size, 0, error) == size;
+  const std::size_t each = (size / count + kStretch - 1) / kStretch * kStretch;
+  std::vector<int> errors(count, 0);
+  std::vector<char> whole(count, 0);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < count; ++i) {
+    threads.emplace_back([&, i] {
+      const std::size_t begin = std::min(size, i * each), length = std::min(size, begin + each) - begin;
+      whole[i] = readAt(fd, into + begin, length, static_cast<off_t>(begin), errors[i]) == length;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (errors[i]) error = errors[i];
+    if (!whole[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -38,14 +87,19 @@ FileText readWholeFile(const std::string& path) {
   FileText text;
   // A byte more than the file, so that its end shows without a read into a
   // full buffer.
-  text.room(static_cast<size_t>(info.st_size) + 1);
+  const auto expected = static_cast<std::size_t>(info.st_size);
+  char* into = text.room(expected + 1);
+  int error = 0;
+  if (readInStretches(fd, into, expected, error)) text.append(expected);
+  if (error) throw OdError(eCantOpenFile, describe(path, error));
+  // On from there; from the start again when the file got shorter while it
+  // was read.
   while (true) {
-    char* into = text.room(text.roomSize() ? 1 : 65536);  // more when the file grew
-    ssize_t n = ::read(fd, into, text.roomSize());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw OdError(eCantOpenFile, describe(path, errno));
+    into = text.room(text.roomSize() ? 1 : 65536);  // more when the file grew
+    std::size_t n = readAt(fd, into, text.roomSize(), static_cast<off_t>(text.size()), error);
+    if (error) throw OdError(eCantOpenFile, describe(path, error));
     if (n == 0) break;
-    text.append(static_cast<size_t>(n));
+    text.append(n);
   }
   return text;
 }

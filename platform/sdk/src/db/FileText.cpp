@@ -8,17 +8,13 @@
 #include <utility>
 #include <sys/mman.h>
 
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
-
 namespace vx::sdk {
 
 namespace {
 
-// Large texts get a mapping on huge pages where the system allows them,
-// faulted in by one call before the file is read into it: page faults one
-// at a time cost several times the read itself.
+// Large texts get a mapping on huge pages where the system allows them: a
+// page fault a 2 MB rather than a 4 KB. The file is read into it by several
+// threads, which take those faults side by side.
 constexpr std::size_t kHugePage = 2 << 20;
 
 }  // namespace
@@ -55,7 +51,6 @@ void FileText::reallocate(std::size_t capacity) {
     auto start = (reinterpret_cast<std::uintptr_t>(mapping) + kHugePage - 1) / kHugePage * kHugePage;
     fresh.m_data = reinterpret_cast<char*>(start);
     ::madvise(fresh.m_data, capacity, MADV_HUGEPAGE);
-    ::madvise(fresh.m_data, capacity, MADV_POPULATE_WRITE);  // older systems fault as they go
   } else {
     fresh.m_data = static_cast<char*>(std::malloc(std::max<std::size_t>(capacity, 1)));
     if (!fresh.m_data) throw std::bad_alloc();

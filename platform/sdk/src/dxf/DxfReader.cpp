@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <unordered_map>
 
+#include "base/CaseFold.h"
 #include "base/Quoted.h"
 #include "base/Utf.h"
 #include "db/DbAccess.h"
 #include "db/GenericObjects.h"
-#include "dxf/DxfCodePage.h"
+#include "dxf/DxfDeferred.h"
+#include "dxf/DxfNames.h"
+#include "dxf/DxfObjectGroups.h"
 #include "dxf/DxfFactory.h"
 #include "dxf/DxfGroups.h"
 #include "dxf/DxfIn.h"
@@ -23,13 +27,6 @@ namespace vx::sdk {
 
 namespace {
 
-
-bool hasHighBytes(std::string_view raw) {
-  for (char c : raw)
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
-  return false;
-}
-
 OdString wide(std::string_view ascii) { return OdString(std::string(ascii).c_str()); }
 // The file's bytes in a message: quoted, escaped and cut short.
 OdString quoted(std::string_view bytes) { return OdString(vx::QuotedText(bytes).c_str()); }
@@ -39,10 +36,10 @@ std::uint32_t bomLength(std::string_view text) { return text.starts_with("\xEF\x
 
 class Reader : public DxfReadContext {
  public:
-  Reader(DatabaseImpl& db, bool requireDrawing)
-      : m_db(db), m_text(db.text),
+  Reader(DatabaseImpl& db, bool requireDrawing, bool defer)
+      : m_db(db), m_names(*db.names), m_text(db.text),
         m_scanner(m_text, bomLength(m_text), static_cast<std::uint32_t>(m_text.size())), m_in(*this),
-        m_requireDrawing(requireDrawing) {}
+        m_requireDrawing(requireDrawing), m_defer(defer) {}
 
   void read();
 
@@ -53,17 +50,8 @@ class Reader : public DxfReadContext {
     }
     return m_lastStub;
   }
-  OdString decode(std::string_view raw) override {
-    if (!m_db.utf8 && m_codePage.active() && hasHighBytes(raw)) return decodeDxfString(m_codePage.toUtf8(raw), true);
-    return decodeDxfString(raw, m_db.utf8);
-  }
-  OdString intern(std::string_view raw) override {
-    if (raw == m_lastName.first) return m_lastName.second;
-    auto [it, added] = m_names.try_emplace(raw);
-    if (added) it->second = decode(raw);
-    m_lastName = *it;
-    return it->second;
-  }
+  OdString decode(std::string_view raw) override { return m_names.decode(raw); }
+  OdString intern(std::string_view raw) override { return m_names.intern(raw); }
   int line() const override { return m_scanner.line() - 1; }
 
  private:
@@ -96,7 +84,11 @@ class Reader : public DxfReadContext {
   // table is the object itself when it is a TABLE (its name group is read).
   OdDbStub* readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSymbolTable* table = nullptr);
   OdDbStub* readEntity(OdDbStub* defaultOwner, bool entitiesSection);
+  // Reads the handle and owner of an entity whose making waits until it is
+  // first reached; null, with the entity to read again, when it cannot wait.
+  OdDbStub* readDeferred(const OdDbStub*& owner);
   void attachFollower();
+
   OdDbStub* newStub(int objectLine) {
     try {
       return m_db.newStub();
@@ -105,32 +97,45 @@ class Reader : public DxfReadContext {
     }
   }
   void noteVersion(std::string_view value);
+  // The block record of a BLOCK without an owner group, by its name.
+  OdDbBlockTableRecord* blockNamed(const OdString& name);
+  // Sizes the handle table before the first object is read: to $HANDSEED,
+  // the next free handle, else to about one object per 64 bytes of text.
+  void sizeHandles() {
+    if (m_handlesSized) return;
+    m_handlesSized = true;
+    const size_t guess = m_text.size() / 64;
+    const size_t seed = m_db.readHandseed && m_db.readHandseed < m_text.size() / 16 ? m_db.readHandseed + 1 : guess;
+    m_db.expectHandles(std::max<size_t>(4096, seed));
+  }
   std::uint32_t firstItem(Section& s) {
     s.bodyBegin = m_g.begin;
     return s.bodyBegin;
   }
 
   DatabaseImpl& m_db;
+  DxfNames& m_names;
   std::string_view m_text;
   DxfScanner m_scanner;
   DxfGroup m_g;
   bool m_have = false;
   DxfIn m_in;
   bool m_requireDrawing;
+  bool m_defer;  // entities of ENTITIES are made when first reached
   OdString m_section = L"top";
-  std::unordered_map<std::string_view, OdString> m_names;
-  std::pair<std::string_view, OdString> m_lastName;
   std::pair<std::string_view, OdString> m_lastType;
   const OdDbStub* m_lastOwner = nullptr;
   OdDbBlockTableRecord* m_lastBlock = nullptr;
   std::uint64_t m_lastHandle = 0;
   OdDbStub* m_lastStub = nullptr;
-  OdDbObject* m_lastEntity = nullptr;
+  OdDbStub* m_lastEntity = nullptr;  // the one followers attach to
   OdDbStub* m_modelSpace = nullptr;
-  DxfCodePage m_codePage;              // $DWGCODEPAGE of a drawing before R2007
   std::vector<OdDbObject*> m_grouped;  // entities that read their groups at the end
   bool m_seen[7] = {};
   bool m_sawVersion = false;
+  bool m_handlesSized = false;
+  std::unordered_map<std::wstring, OdDbBlockTableRecord*> m_blocksByName;  // folded names
+  bool m_blocksNamed = false;
 };
 
 void Reader::read() {
@@ -176,6 +181,7 @@ void Reader::read() {
     }
     require();
     s.bodyBegin = m_g.begin;
+    if (s.kind != SectionKind::Header) sizeHandles();
     switch (s.kind) {
       case SectionKind::Header: readHeader(s); break;
       case SectionKind::Classes: readClasses(s); break;
@@ -210,6 +216,7 @@ void Reader::noteVersion(std::string_view value) {
   if (number < 1015) throw OdError(eInvalidFileVersion, quoted(value) + L": only R2000 (AC1015) and later are read");
   m_db.version = number;
   m_db.utf8 = number >= 1021;
+  m_names.setUtf8(m_db.utf8);
   m_sawVersion = true;
 }
 
@@ -234,7 +241,7 @@ void Reader::readHeader(Section& s) {
       if (current->name == "ACADVER" && m_g.code == 1) {
         noteVersion(m_g.value);
       } else if (current->name == "DWGCODEPAGE" && m_g.code == 3) {
-        m_codePage.select(m_g.value);
+        m_names.codePage().select(m_g.value);
       } else if (current->name == "HANDSEED" && m_g.code == 5) {
         std::uint64_t seed = 0;
         if (parseHandle(m_g.value, seed)) {
@@ -313,7 +320,7 @@ void Reader::readBlocks(Section& s) {
     const int beginLine = line();
     OdDbStub* beginStub = readObject(begin, nullptr);
     auto* record = objectAs<OdDbBlockTableRecord>(DbAccess::owner(begin));
-    if (!record) record = m_db.block(begin->name().view());
+    if (!record) record = blockNamed(begin->name());
     if (!record) fail(eBadDxfSequence, L"block " + begin->name() + L" has no block record");
     // One BLOCK/ENDBLK pair a record: the writer has room for no second one.
     if (DbAccess::blockBegin(record))
@@ -333,10 +340,26 @@ void Reader::readBlocks(Section& s) {
   }
 }
 
+OdDbBlockTableRecord* Reader::blockNamed(const OdString& name) {
+  if (!m_blocksNamed) {
+    m_blocksNamed = true;
+    if (OdDbSymbolTable* records = m_db.table(L"BLOCK_RECORD"))
+      for (OdDbStub* stub : DbAccess::records(records))
+        if (auto* record = objectAs<OdDbBlockTableRecord>(stub); record && !stub->erased())
+          m_blocksByName.try_emplace(vx::FoldString(record->getName().view()), record);  // the first of a name
+  }
+  auto it = m_blocksByName.find(vx::FoldString(name.view()));
+  return it == m_blocksByName.end() ? nullptr : it->second;
+}
+
 void Reader::readEntities(Section& s) {
   while (m_g.code != 0) require();
   firstItem(s);
   m_lastEntity = nullptr;
+  // Room for an entity per 128 bytes of text, untouched until used: growing
+  // copies the lists of a large drawing more than once.
+  m_db.entitiesOrder.reserve(m_text.size() / 128);
+  if (auto* model = objectAs<OdDbBlockTableRecord>(m_modelSpace)) DbAccess::entities(model).reserve(m_text.size() / 128);
   while (!at("ENDSEC")) {
     expectZero();
     readEntity(m_modelSpace, true);
@@ -361,14 +384,19 @@ OdDbStub* Reader::readEntity(OdDbStub* defaultOwner, bool entitiesSection) {
     attachFollower();
     return nullptr;
   }
-  if (type != m_lastType.first) m_lastType = {type, intern(type)};
-  OdDbObject* entity = newEntity(type, m_lastType.second);
-  OdDbStub* stub = readObject(entity, defaultOwner, nullptr);
+  OdDbObject* entity = nullptr;
+  const OdDbStub* owner = nullptr;
+  OdDbStub* stub = entitiesSection && m_defer ? readDeferred(owner) : nullptr;
+  if (!stub) {
+    if (type != m_lastType.first) m_lastType = {type, intern(type)};
+    entity = newEntity(type, m_lastType.second);
+    stub = readObject(entity, defaultOwner, nullptr);
+    owner = DbAccess::owner(entity);
+  }
   // In BLOCKS an entity belongs to the block it stands in, whatever its 330
   // says: that is where the writer writes it back.
   OdDbBlockTableRecord* block = objectAs<OdDbBlockTableRecord>(defaultOwner);
   if (entitiesSection) {
-    const OdDbStub* owner = DbAccess::owner(entity);
     if (owner != m_lastOwner) {
       m_lastOwner = owner;
       m_lastBlock = objectAs<OdDbBlockTableRecord>(owner);
@@ -381,8 +409,8 @@ OdDbStub* Reader::readEntity(OdDbStub* defaultOwner, bool entitiesSection) {
     stub->flags |= OdDbStub::kFromEntitiesSection;
     m_db.entitiesOrder.push_back(stub);
   }
-  m_lastEntity = entity;
-  if (DbAccess::readsGroups(entity)) m_grouped.push_back(entity);
+  m_lastEntity = stub;
+  if (entity && DbAccess::readsGroups(entity)) m_grouped.push_back(entity);
   return stub;
 }
 
@@ -396,80 +424,45 @@ void Reader::attachFollower() {
       if (parseHandle(m_g.value, handle)) m_db.stubFor(handle);  // keeps the handle from being reused
     }
   } while (m_g.code != 0);
-  DbAccess::setRaw(m_lastEntity, DbAccess::rawBegin(m_lastEntity), m_g.begin);
+  if (m_lastEntity->deferred()) m_lastEntity->textEnd = m_g.begin;
+  else DbAccess::setRaw(m_lastEntity->object, DbAccess::rawBegin(m_lastEntity->object), m_g.begin);
 }
 
 OdDbStub* Reader::readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSymbolTable* table) {
   OdDbObjectPtr object(created, kOdRxObjAttach);  // released if the text is bad
-  const DxfClassInfo& info = DbAccess::dxfClass(created);
   std::uint32_t begin = m_g.begin;
   const int beginLine = line();
-  int subclass = -1;
-  size_t nextSubclass = 0;
-  bool markers = false, inXData = false, in102 = false, inXDict = false, haveHandle = false;
-  int open102Line = 0;
-  std::uint64_t handle = 0;
-  OdDbStub* owner = nullptr;
-  while (true) {
-    require();
-    const int code = m_g.code;
-    if (code == 0) break;
-    if (inXData) continue;
-    if (code == 1001) {
-      if (in102) break;
-      inXData = true;
-      continue;
-    }
-    if (code == 102) {
-      in102 = !m_g.value.empty() && m_g.value[0] == '{';
-      inXDict = m_g.value == "{ACAD_XDICTIONARY";
-      if (in102) open102Line = line();
-      continue;
-    }
-    if (in102) {
-      if (inXDict && code == 360) {
-        m_in.set(code, m_g.value);
-        DbAccess::xdict(created) = m_in.ref();
-      }
-      continue;
-    }
-    if (code == 100) {
-      markers = true;
-      subclass = findSubclass(info, m_g.value, nextSubclass);
-      if (subclass >= 0) nextSubclass = static_cast<size_t>(subclass) + 1;
-      continue;
-    }
-    m_in.set(code, m_g.value);
-    if (!markers) {
-      if (code == 5 || code == 105) {
-        handle = m_in.handle();
-        if (handle == 0) fail(eBadDxfSequence, L"0 is not a handle");
-        haveHandle = true;
-        continue;
-      }
-      if (code == 330) {
-        owner = m_in.ref();
-        continue;
-      }
-      if (table && code == 2) {
-        DbAccess::tableName(table) = decode(m_g.value);
-        continue;
-      }
-      int k = subclassForCode(info, code);
-      if (k >= 0) DbAccess::dxfIn(created, k, m_in);
-      continue;
-    }
-    if (subclass >= 0) DbAccess::dxfIn(created, subclass, m_in);
-  }
-  if (in102) failAt(open102Line, eBadDxfSequence, L"this 102 group is not closed");
-  OdDbStub* stub = haveHandle ? m_db.stubFor(handle) : newStub(beginLine);
-  if (stub->object) fail(eBadDxfSequence, OdString().format(L"handle %s is used twice", OdDbHandle(handle).ascii().c_str()));
+  ObjectHead head = readObjectGroups([this](DxfGroup&) { return require(), true; }, m_g, m_in, *this, created, table);
+  if (head.open102) failAt(head.open102Line, eBadDxfSequence, L"this 102 group is not closed");
+  OdDbStub* stub = head.haveHandle ? m_db.stubFor(head.handle) : newStub(beginLine);
+  if (stub->present()) fail(eBadDxfSequence, OdString().format(L"handle %s is used twice", OdDbHandle(head.handle).ascii().c_str()));
   // Given its handle once: the writer writes it, so it stays the same.
-  if (!haveHandle) stub->flags |= OdDbStub::kHandleNotInText;
+  if (!head.haveHandle) stub->flags |= OdDbStub::kHandleNotInText;
   stub->object = object.detach();
   DbAccess::stub(created) = stub;
-  DbAccess::owner(created) = owner ? owner : defaultOwner;
+  DbAccess::owner(created) = head.owner ? head.owner : defaultOwner;
   DbAccess::setRaw(created, begin, m_g.begin);
+  return stub;
+}
+
+OdDbStub* Reader::readDeferred(const OdDbStub*& owner) {
+  const std::uint32_t begin = m_g.begin;
+  const int nextLine = m_scanner.line();
+  ObjectHead head = readObjectGroups([this](DxfGroup&) { return require(), true; }, m_g, m_in, *this, nullptr);
+  // An entity without a handle or an owner of its own in the text is made
+  // now: the writer adds the handle, and its block is the model space of the
+  // time it was read. So is one whose text is wrong, for the reader to say
+  // what is wrong with it.
+  OdDbStub* stub = head.haveHandle && head.owner && !head.open102 ? m_db.stubFor(head.handle) : nullptr;
+  if (!stub || stub->present()) {
+    m_scanner = DxfScanner(m_text, begin, static_cast<std::uint32_t>(m_text.size()), nextLine - 2);
+    advance();
+    return nullptr;
+  }
+  stub->flags |= OdDbStub::kDeferred;
+  stub->textBegin = begin;
+  stub->textEnd = m_g.begin;
+  owner = head.owner;
   return stub;
 }
 
@@ -509,11 +502,24 @@ void Reader::checkDrawing() {
 void readDxf(DatabaseImpl& db, FileText text, bool requireDrawing) {
   if (text.size() >= 0xFFFFFFF0u) throw OdError(eInvalidInput, L"the file is larger than 4 GB");
   db.text = std::move(text);
-  // About one object per hundred bytes of text; handles run up from 1.
-  db.expectHandles(std::max<size_t>(4096, db.text.size() / 64));
   ObjectArena::Scope scope(db.objectArena);
-  Reader reader(db, requireDrawing);
-  reader.read();
+  std::exception_ptr failure;
+  try {
+    Reader(db, requireDrawing, true).read();
+    if (checkDeferred(db)) return;
+  } catch (const OdError&) {
+    failure = std::current_exception();
+  }
+  // Something in the text is wrong. Read as a whole, object by object, it
+  // fails where a reading that made every entity at once would fail, and
+  // says why.
+  DatabaseImpl whole(db.self);
+  whole.text = FileText(std::string_view(db.text));
+  whole.expectHandles(db.dense.size());
+  ObjectArena::Scope wholeScope(whole.objectArena);
+  Reader(whole, requireDrawing, false).read();
+  if (failure) std::rethrow_exception(failure);
+  throw OdError(eDwgObjectImproperlyRead, L"an entity of the drawing cannot be read");
 }
 
 }  // namespace vx::sdk

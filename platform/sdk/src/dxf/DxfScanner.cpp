@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "base/Quoted.h"
 #include "sdk/OdResult.h"
@@ -13,9 +16,17 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the word scan reads the lowest byte first");
 
-// Lines are short (a few bytes): a word at a time finds the line end sooner
-// than a library call returns.
+// Lines are short (a few bytes): sixteen or eight bytes at a time find the
+// line end sooner than a library call returns.
 const char* findNewline(const char* p, const char* end) {
+#ifdef __SSE2__
+  const __m128i newline = _mm_set1_epi8('\n');
+  for (; end - p >= 16; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)));
+    if (found) return p + std::countr_zero(found);
+  }
+#endif
   for (; end - p >= 8; p += 8) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);

@@ -35,7 +35,9 @@ class Writer {
  private:
   void raw(std::uint32_t begin, std::uint32_t end) { m_out.raw(std::string_view(m_db.text).substr(begin, end - begin)); }
   void object(const OdDbStub* stub) {
-    if (stub && stub->object && !stub->erased()) writeObject(m_db, stub->object, m_out);
+    if (!stub || stub->erased()) return;
+    if (stub->deferred()) raw(stub->textBegin, stub->textEnd);  // unmade, so unchanged
+    else if (stub->object) writeObject(m_db, stub->object, m_out);
   }
   void header();
   void classes();
