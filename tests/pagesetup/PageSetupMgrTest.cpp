@@ -30,6 +30,7 @@
 #include "win32/controls/listview.h"
 #include "win32/controls/menu.h"
 #include "win32/input.h"
+#include "win32/timers.h"
 
 namespace {
 
@@ -492,6 +493,7 @@ TEST_F(PageSetupMgrTest, TheSavedDrawingHoldsThePageSetupsMadeAndTheLayoutFollow
 TEST_F(PageSetupMgrTest, ImportRunsWithTheFileDialogAndKeepsTheSelectionAndFiledia) {
   int filediaDuringImport = -1;
   ASSERT_EQ(GetPlotSystemService()->setVarInt(L"FILEDIA", 0, true), VXRT_NORM);
+  vx::win32::AdvanceClock(1000);
   std::wstring selected;
   RunManager(Manager()
                  .select(kList, L"A4 plotter color")
@@ -499,7 +501,7 @@ TEST_F(PageSetupMgrTest, ImportRunsWithTheFileDialogAndKeepsTheSelectionAndFiled
                  .inspect([&](DialogRobot& r) { selected = SelectedText(r); })
                  .ok(),
              [&] {
-               user.expectMessageBox(L"Importing page setups is not available in this build.", IDOK);
+               user.expectFileDialogCancel(L"从文件选择页面设置");
              });
   ASSERT_FALSE(user.asked().empty());
   GetPlotSystemService()->getVarInt(L"FILEDIA", filediaDuringImport, true);

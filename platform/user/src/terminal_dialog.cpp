@@ -73,6 +73,14 @@ RobotResult WheelAction(Context& c) {
   return c.robot.wheel(c.id, n[0]);
 }
 
+RobotResult ColumnAction(Context& c) {
+  std::vector<int> n;
+  std::wstring rest;
+  if (!Numbers(c.argument, n, rest) || n.size() != 1 || !rest.empty())
+    return RobotResult::Refused(L"usage: column <id> <column index>");
+  return c.robot.clickColumn(c.id, n[0]);
+}
+
 const Command kCommands[] = {
     {L"pick", L"<id> <item text or index>", true, true, [](Context& c) { return c.robot.pick(c.id, c.argument); }},
     {L"set", L"<id> <text>", true, false, [](Context& c) { return c.robot.type(c.id, c.argument); }},
@@ -80,6 +88,11 @@ const Command kCommands[] = {
     {L"uncheck", L"<id> [<list-view item>]", true, false, [](Context& c) { return CheckAction(c, false); }},
     {L"click", L"<id>", true, false, [](Context& c) { return c.robot.click(c.id); }},
     {L"select", L"<id> <item text or index>", true, true, [](Context& c) { return c.robot.select(c.id, c.argument); }},
+    {L"select+", L"<id> <item text or index>", true, true,
+     [](Context& c) { return c.robot.selectAlso(c.id, c.argument); }},
+    {L"dblclick", L"<id> <item text or index>", true, true,
+     [](Context& c) { return c.robot.doubleClick(c.id, c.argument); }},
+    {L"column", L"<id> <column index>", true, true, ColumnAction},
     {L"tab", L"<id> <tab text or index>", true, true, [](Context& c) { return c.robot.tab(c.id, c.argument); }},
     {L"next", L"", false, false, [](Context& c) { return c.robot.next(); }},
     {L"back", L"", false, false, [](Context& c) { return c.robot.back(); }},
