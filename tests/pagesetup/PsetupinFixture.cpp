@@ -1,13 +1,9 @@
 #include "PsetupinFixture.h"
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "EzdxfCheck.h"
+#include "ImportCheck.h"
 #include "base/Utf.h"
 #include "frame/HostServices.h"
 #include "host/documents.h"
@@ -19,8 +15,6 @@ namespace vx::test {
 namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(VX_TEST_DATA_DIR) / "pagesetup";
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 }  // namespace
 
@@ -58,16 +52,7 @@ std::string PsetupinTest::ImportFindings(const std::vector<std::string>& importe
                                          const std::vector<std::string>& absent) {
   const std::filesystem::path saved = temp.path() / "saved.dxf";
   db->writeFile(OdString(vx::Utf8ToWide(saved.string()).c_str()));
-  std::string command = "/usr/bin/python3 " + Quoted((kFixtures / "check_import.py").string()) + " " +
-                        Quoted((temp.path() / "source.dxf").string()) + " " + Quoted(saved.string());
-  for (const std::string& name : imported) command += " " + Quoted(name);
-  if (!absent.empty()) command += " --absent";
-  for (const std::string& name : absent) command += " " + Quoted(name);
-  const std::string log = (temp.path() / "import.log").string();
-  const int status = std::system((command + " > " + Quoted(log) + " 2>&1").c_str());
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
-  std::ifstream in(log, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return vx::test::ImportFindings(temp.path(), temp.path() / "source.dxf", saved, imported, absent);
 }
 
 std::string PsetupinTest::OwnPageSetupFindings() {
