@@ -32,7 +32,8 @@ SOURCE_SETUPS = {
         plot_window_y1=-6.0, plot_window_x2=105.0, plot_window_y2=56.0, scale_numerator=1.0,
         scale_denominator=50.0, plot_layout_flags=1 | 2 | 8 | 32 | 64 | 128 | 512 | 0x800 | 0x8000,
         plot_paper_units=1, plot_rotation=1, plot_type=4, current_style_sheet="monochrome.ctb",
-        standard_scale_type=26, shade_plot_mode=4, shade_plot_resolution_level=5, shade_plot_custom_dpi=450,
+        standard_scale_type=26, shade_plot_mode=0,  # 4 in the file: see shade_with_visual_style
+        shade_plot_resolution_level=5, shade_plot_custom_dpi=450,
         unit_factor=0.02, paper_image_origin_x=1.5, paper_image_origin_y=2.5),
     "Model View": dict(
         plot_configuration_file="Office Plotter", paper_size="ISO_A4_(210.00_x_297.00_MM)",
@@ -73,14 +74,12 @@ PLOTTER_TEXTS = {
 VISUAL_STYLE = "Conceptual"
 
 
-def add_page_setups(doc, setups, shaded=None):
+def add_page_setups(doc, setups):
     dictionary = doc.rootdict.get_required_dict("ACAD_PLOTSETTINGS")
     doc.appids.new("ACAD_PSEXT")
     for name, attribs in setups.items():
         setup = doc.objects.new_entity("PLOTSETTINGS", dict(attribs, owner=dictionary.dxf.handle,
                                                             page_setup_name=name))
-        if shaded and name in shaded:
-            setup.dxf.shade_plot_handle = shaded[name].dxf.handle
         if name in PLOTTER_TEXTS:
             texts = PLOTTER_TEXTS[name]
             setup.set_xdata("ACAD_PSEXT", [(1000, t) for t in texts] + [(1070, 0)])
@@ -97,8 +96,26 @@ def source():
     style = doc.objects.new_entity("VISUALSTYLE", dict(owner=styles.dxf.handle, description=VISUAL_STYLE,
                                                         style_type=9, internal_use_only_flag=0))
     styles[VISUAL_STYLE] = style
-    add_page_setups(doc, SOURCE_SETUPS, shaded={"A3 Window": style})
-    doc.saveas(os.path.join(HERE, "source.dxf"))
+    add_page_setups(doc, SOURCE_SETUPS)
+    path = os.path.join(HERE, "source.dxf")
+    doc.saveas(path)
+    shade_with_visual_style(path, "A3 Window", style.dxf.handle)
+
+
+def shade_with_visual_style(path, name, style_handle):
+    """ezdxf 0.18 refuses shade plot mode 4 (visual style) and does not
+    write group 333; both are set in the written text of that page setup,
+    333 after 78 where ezdxf reads it back."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    start = text.index("\n  1\n" + name + "\n")
+    end = text.index("\n  0\n", start)
+    block = text[start:end].replace("\n 76\n0\n", "\n 76\n4\n", 1)
+    dpi = block.index("\n 78\n")
+    after = block.index("\n", dpi + 5)
+    block = block[:after] + "\n333\n" + style_handle + block[after:]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text[:start] + block + text[end:])
 
 
 def target():
