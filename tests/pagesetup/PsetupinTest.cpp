@@ -16,6 +16,8 @@
 #include "host/result_codes.h"
 #include "host/startup.h"
 #include "host/vxut.h"
+#include "pagesetup/PageSetupImportEntry.h"
+#include "pagesetup/PageSetupMgrDlg.h"
 #include "pagesetup/PsetupinCmd.h"
 #include "pagesetup/SetupinDlg.h"
 #include "user/message_box_flags.h"
@@ -177,6 +179,21 @@ TEST_F(PsetupinDialogTest, SortsByNameAndSpaceAndADoubleClickImportsTheRowShown)
   // Ascending now: A3 Window, Detail 1-10, Model View, Plan A1.
   EXPECT_EQ(PageSetupNames(), (Names{L"plan a1", L"Detail 1-10"}));
   EXPECT_EQ(ImportFindings({"Detail 1-10"}, {"A3 Window", "Model View"}), "");
+}
+
+TEST_F(PsetupinDialogTest, TheManagerInSheetSetModeIsOfferedLayoutPageSetupsOnly) {
+  CVxPlotPageSetupMgrDlg manager;
+  manager.m_nSetupMode = 1;
+  std::vector<std::wstring> offered;
+  ASSERT_EQ(GetPlotSystemService()->setVarInt(L"FILEDIA", 0, true), VXRT_NORM);
+  user.expectFileDialog(kBrowse, SourcePath());
+  user.expectDialog(Selection().inspect([&](DialogRobot& r) { offered = Column(r, 0); }).cancel());
+  EXPECT_EQ(RunPageSetupImportWithFileDialog(&manager, db), VXRT_NORM);
+  user.finish();
+  EXPECT_EQ(offered, (Names{L"A3 Window", L"Plan A1", L"Detail 1-10"}));
+  int fileDialogs = -1;
+  GetPlotSystemService()->getVarInt(L"FILEDIA", fileDialogs, true);
+  EXPECT_EQ(fileDialogs, 0);
 }
 
 TEST_F(PsetupinDialogTest, ASourceThatIsNoDrawingIsReportedAndChangesNothing) {

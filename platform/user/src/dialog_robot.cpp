@@ -212,13 +212,9 @@ RobotResult DialogRobot::selectAlso(int id, const std::wstring& item) {
 }
 
 RobotResult DialogRobot::selectAlso(int id, int index) {
-  RobotResult refusal;
-  HWND view = reach(id, {ControlKind::ListView}, "select", refusal);
-  if (!view) return refusal;
-  const int count = ListView_GetItemCount(view);
-  if (index < 0 || index >= count) return OutOfRange(id, L"item", index, count);
-  return Settled(vx::win32::SelectListViewItem(view, index, true),
-                 L"item " + std::to_wstring(index) + L" of control " + Id(id) + L" cannot be reached");
+  return onListViewItem(id, index, "select", [](HWND view, int item) {
+    return vx::win32::SelectListViewItem(view, item, true);
+  });
 }
 
 RobotResult DialogRobot::doubleClick(int id, const std::wstring& item) {
@@ -226,13 +222,16 @@ RobotResult DialogRobot::doubleClick(int id, const std::wstring& item) {
 }
 
 RobotResult DialogRobot::doubleClick(int id, int index) {
+  return onListViewItem(id, index, "double-click", &vx::win32::DoubleClickListViewItem);
+}
+
+RobotResult DialogRobot::onListViewItem(int id, int index, const char* action, bool (*act)(HWND view, int item)) {
   RobotResult refusal;
-  HWND view = reach(id, {ControlKind::ListView}, "double-click", refusal);
+  HWND view = reach(id, {ControlKind::ListView}, action, refusal);
   if (!view) return refusal;
   const int count = ListView_GetItemCount(view);
   if (index < 0 || index >= count) return OutOfRange(id, L"item", index, count);
-  return Settled(vx::win32::DoubleClickListViewItem(view, index),
-                 L"item " + std::to_wstring(index) + L" of control " + Id(id) + L" cannot be reached");
+  return Settled(act(view, index), L"item " + std::to_wstring(index) + L" of control " + Id(id) + L" cannot be reached");
 }
 
 RobotResult DialogRobot::clickColumn(int id, int column) {

@@ -133,6 +133,8 @@ class DialogRobot {
   RobotResult byText(int id, const std::wstring& text, std::initializer_list<ControlKind> kinds, const char* action,
                      const wchar_t* noun, ByIndex byIndex);
   RobotResult pickIndex(HWND combo, int id, int index);
+  // A list view's item reached, then the person's action on it.
+  RobotResult onListViewItem(int id, int index, const char* action, bool (*act)(HWND view, int item));
   RobotResult wizardButton(int id, const wchar_t* name);
   RobotResult endButton(int id, int key, const wchar_t* name);
   // A visible, enabled control of any kind, for the mouse.
