@@ -62,6 +62,8 @@ class MakeContext : public DxfReadContext {
   const EntityText& m_text;
 };
 
+}  // namespace
+
 // Reads entities into objects of no database, on any thread: it touches
 // nothing shared but the text.
 class CheckContext : public DxfReadContext {
@@ -81,7 +83,21 @@ class CheckContext : public DxfReadContext {
   std::unordered_map<std::string_view, OdString> m_interned;
 };
 
-}  // namespace
+EntityCheck::EntityCheck(const DatabaseImpl& db) : m_db(db), m_context(std::make_unique<CheckContext>(*db.names)) {}
+
+EntityCheck::~EntityCheck() = default;
+
+bool EntityCheck::check(std::uint32_t begin, std::uint32_t end) {
+  ObjectArena::Scope heap(nullptr);  // the objects go again at once
+  try {
+    EntityText text(m_db.text, begin, end);
+    OdDbStub* owner;
+    text.read(*m_context, owner);
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
 
 OdDbObject* makeDeferred(OdDbStub* stub) {
   DatabaseImpl& db = DbAccess::impl(stub->database);
@@ -103,24 +119,6 @@ namespace {
 constexpr size_t kBatch = 4096;  // entities a thread takes at a time
 constexpr size_t kThreads = 8;   // the reader's included
 
-// Reads the deferred entities of order[from, to) into objects dropped again.
-bool checkRange(const DatabaseImpl& db, const std::vector<OdDbStub*>& order, size_t from, size_t to) {
-  ObjectArena::Scope heap(nullptr);
-  CheckContext context(*db.names);
-  try {
-    for (size_t i = from; i < to; ++i) {
-      const OdDbStub* stub = order[i];
-      if (!stub->deferred()) continue;
-      EntityText text(db.text, stub->textBegin, stub->textEnd);
-      OdDbStub* owner;
-      text.read(context, owner);
-    }
-  } catch (...) {
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // Once the reader is through, rather than beside it: threads reading the
@@ -131,8 +129,13 @@ bool checkDeferred(const DatabaseImpl& db) {
   std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
   auto work = [&] {
-    for (size_t b; !failed.load(std::memory_order_relaxed) && (b = next.fetch_add(1)) < batches;)
-      if (!checkRange(db, order, b * kBatch, std::min(order.size(), (b + 1) * kBatch))) failed = true;
+    EntityCheck entities(db);
+    for (size_t b; !failed.load(std::memory_order_relaxed) && (b = next.fetch_add(1)) < batches;) {
+      for (size_t i = b * kBatch; i < std::min(order.size(), (b + 1) * kBatch); ++i) {
+        const OdDbStub* stub = order[i];
+        if (stub->deferred() && !entities.check(stub->textBegin, stub->textEnd)) failed = true;
+      }
+    }
   };
   std::vector<std::thread> workers;
   const size_t threads = std::min({kThreads, batches, static_cast<size_t>(std::thread::hardware_concurrency())});

@@ -19,6 +19,7 @@ struct ObjectHead {
   std::uint64_t handle = 0;
   bool haveHandle = false;
   OdDbStub* owner = nullptr;  // the 330 group before any marker
+  std::uint64_t ownerHandle = 0;
   bool open102 = false;       // the text ended inside a 102 group opened at line open102Line
   int open102Line = 0;
 };
@@ -81,7 +82,8 @@ ObjectHead readObjectGroups(Next&& next, DxfGroup& g, DxfIn& in, DxfReadContext&
         continue;
       }
       if (code == 330) {
-        head.owner = in.ref();
+        head.ownerHandle = in.handle();
+        head.owner = context.stubFor(head.ownerHandle);
         continue;
       }
       if (table && code == 2) {

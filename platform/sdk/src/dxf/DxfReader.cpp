@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <exception>
+#include <optional>
 #include <unordered_map>
 
 #include "base/CaseFold.h"
@@ -11,6 +11,7 @@
 #include "db/DbAccess.h"
 #include "db/GenericObjects.h"
 #include "dxf/DxfDeferred.h"
+#include "dxf/DxfEntityChunks.h"
 #include "dxf/DxfNames.h"
 #include "dxf/DxfObjectGroups.h"
 #include "dxf/DxfFactory.h"
@@ -84,10 +85,23 @@ class Reader : public DxfReadContext {
   // table is the object itself when it is a TABLE (its name group is read).
   OdDbStub* readObject(OdDbObject* created, OdDbStub* defaultOwner, OdDbSymbolTable* table = nullptr);
   OdDbStub* readEntity(OdDbStub* defaultOwner, bool entitiesSection);
+  // An entity of ENTITIES goes to the block its owner is, else to model space.
+  void fileEntity(OdDbStub* stub, const OdDbStub* owner, OdDbStub* defaultOwner) {
+    if (owner != m_lastOwner) {
+      m_lastOwner = owner;
+      m_lastBlock = objectAs<OdDbBlockTableRecord>(owner);
+      if (!m_lastBlock) m_lastBlock = objectAs<OdDbBlockTableRecord>(defaultOwner);
+    }
+    if (m_lastBlock) DbAccess::entities(m_lastBlock).push_back(stub);
+    m_db.entitiesOrder.push_back(stub);
+  }
   // Reads the handle and owner of an entity whose making waits until it is
   // first reached; null, with the entity to read again, when it cannot wait.
   OdDbStub* readDeferred(const OdDbStub*& owner);
   void attachFollower();
+  // Files the entities of ENTITIES read in stretches, deferred, and goes on
+  // at the section's end.
+  void takeChunks(const EntityChunks& chunks);
 
   OdDbStub* newStub(int objectLine) {
     try {
@@ -134,6 +148,7 @@ class Reader : public DxfReadContext {
   bool m_seen[7] = {};
   bool m_sawVersion = false;
   bool m_handlesSized = false;
+  bool m_uncheckedDeferred = false;  // entities deferred that were not checked as they were read
   std::unordered_map<std::wstring, OdDbBlockTableRecord*> m_blocksByName;  // folded names
   bool m_blocksNamed = false;
 };
@@ -203,6 +218,8 @@ void Reader::read() {
   std::uint32_t end = static_cast<std::uint32_t>(text.size());
   m_db.sections.push_back({SectionKind::Raw, lastEnd, lastEnd, end, end});
   readGroupedEntities();
+  if (m_uncheckedDeferred && !checkDeferred(m_db))
+    throw OdError(eDwgObjectImproperlyRead, L"an entity of the drawing cannot be read");
   if (m_requireDrawing) checkDrawing();
 }
 
@@ -340,6 +357,26 @@ void Reader::readBlocks(Section& s) {
   }
 }
 
+void Reader::takeChunks(const EntityChunks& chunks) {
+  const int firstLine = m_scanner.line() - 2;  // of the first entity's 0 group
+  for (const std::vector<ChunkEntity>& part : chunks.entities) {
+    for (const ChunkEntity& entity : part) {
+      OdDbStub* stub = m_db.stubFor(entity.handle);
+      // The reading from the start tells the line.
+      if (stub->present()) fail(eBadDxfSequence, L"a handle is used twice");
+      stub->flags |= OdDbStub::kDeferred | OdDbStub::kFromEntitiesSection;
+      stub->textBegin = entity.begin;
+      stub->textEnd = entity.end;
+      fileEntity(stub, stubFor(entity.owner), m_modelSpace);
+    }
+  }
+  // No handle named is given out again.
+  if (chunks.highestHandle >= m_db.nextHandle) m_db.nextHandle = chunks.highestHandle + 1;
+  m_scanner = DxfScanner(m_text, chunks.end, static_cast<std::uint32_t>(m_text.size()), firstLine + chunks.lines);
+  advance();
+  m_lastEntity = nullptr;
+}
+
 OdDbBlockTableRecord* Reader::blockNamed(const OdString& name) {
   if (!m_blocksNamed) {
     m_blocksNamed = true;
@@ -360,6 +397,12 @@ void Reader::readEntities(Section& s) {
   // copies the lists of a large drawing more than once.
   m_db.entitiesOrder.reserve(m_text.size() / 128);
   if (auto* model = objectAs<OdDbBlockTableRecord>(m_modelSpace)) DbAccess::entities(model).reserve(m_text.size() / 128);
+  if (m_defer && !at("ENDSEC")) {
+    if (std::optional<EntityChunks> chunks = readEntityChunks(m_db, m_g.begin)) {
+      takeChunks(*chunks);
+      return;
+    }
+  }
   while (!at("ENDSEC")) {
     expectZero();
     readEntity(m_modelSpace, true);
@@ -393,21 +436,13 @@ OdDbStub* Reader::readEntity(OdDbStub* defaultOwner, bool entitiesSection) {
     stub = readObject(entity, defaultOwner, nullptr);
     owner = DbAccess::owner(entity);
   }
-  // In BLOCKS an entity belongs to the block it stands in, whatever its 330
-  // says: that is where the writer writes it back.
-  OdDbBlockTableRecord* block = objectAs<OdDbBlockTableRecord>(defaultOwner);
-  if (entitiesSection) {
-    if (owner != m_lastOwner) {
-      m_lastOwner = owner;
-      m_lastBlock = objectAs<OdDbBlockTableRecord>(owner);
-      if (!m_lastBlock) m_lastBlock = block;
-    }
-    block = m_lastBlock;
-  }
-  if (block) DbAccess::entities(block).push_back(stub);
   if (entitiesSection) {
     stub->flags |= OdDbStub::kFromEntitiesSection;
-    m_db.entitiesOrder.push_back(stub);
+    fileEntity(stub, owner, defaultOwner);
+  } else if (auto* block = objectAs<OdDbBlockTableRecord>(defaultOwner)) {
+    // In BLOCKS an entity belongs to the block it stands in, whatever its 330
+    // says: that is where the writer writes it back.
+    DbAccess::entities(block).push_back(stub);
   }
   m_lastEntity = stub;
   if (entity && DbAccess::readsGroups(entity)) m_grouped.push_back(entity);
@@ -463,6 +498,7 @@ OdDbStub* Reader::readDeferred(const OdDbStub*& owner) {
   stub->textBegin = begin;
   stub->textEnd = m_g.begin;
   owner = head.owner;
+  m_uncheckedDeferred = true;
   return stub;
 }
 
@@ -503,23 +539,18 @@ void readDxf(DatabaseImpl& db, FileText text, bool requireDrawing) {
   if (text.size() >= 0xFFFFFFF0u) throw OdError(eInvalidInput, L"the file is larger than 4 GB");
   db.text = std::move(text);
   ObjectArena::Scope scope(db.objectArena);
-  std::exception_ptr failure;
   try {
     Reader(db, requireDrawing, true).read();
-    if (checkDeferred(db)) return;
   } catch (const OdError&) {
-    failure = std::current_exception();
+    // Something in the text is wrong. Read again object by object, with
+    // every entity made as it comes, the reading fails where it should and
+    // says why.
+    DatabaseImpl whole(db.self);
+    whole.text = FileText(std::string_view(db.text));
+    ObjectArena::Scope wholeScope(whole.objectArena);
+    Reader(whole, requireDrawing, false).read();
+    throw;
   }
-  // Something in the text is wrong. Read as a whole, object by object, it
-  // fails where a reading that made every entity at once would fail, and
-  // says why.
-  DatabaseImpl whole(db.self);
-  whole.text = FileText(std::string_view(db.text));
-  whole.expectHandles(db.dense.size());
-  ObjectArena::Scope wholeScope(whole.objectArena);
-  Reader(whole, requireDrawing, false).read();
-  if (failure) std::rethrow_exception(failure);
-  throw OdError(eDwgObjectImproperlyRead, L"an entity of the drawing cannot be read");
 }
 
 }  // namespace vx::sdk
