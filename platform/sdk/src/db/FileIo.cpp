@@ -1,16 +1,16 @@
 #include "db/FileIo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <vector>
-#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Utf.h"
+#include "db/RunTogether.h"
 #include "sdk/OdResult.h"
 
 namespace vx::sdk {
@@ -20,10 +20,6 @@ namespace {
 OdString describe(const std::string& path, int error) {
   return OdString(path.c_str()) + L": " + OdString(std::strerror(error));
 }
-
-}  // namespace
-
-namespace {
 
 // Reads [offset, offset + size) of fd into `into`; the bytes read, fewer when
 // the file ends sooner. Sets error on failure.
@@ -52,14 +48,10 @@ bool readInStretches(int fd, char* into, std::size_t size, int& error) {
   const std::size_t each = (size / count + kStretch - 1) / kStretch * kStretch;
   std::vector<int> errors(count, 0);
   std::vector<char> whole(count, 0);
-  std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < count; ++i) {
-    threads.emplace_back([&, i] {
-      const std::size_t begin = std::min(size, i * each), length = std::min(size, begin + each) - begin;
-      whole[i] = readAt(fd, into + begin, length, static_cast<off_t>(begin), errors[i]) == length;
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
+  runTogether(static_cast<unsigned>(count), [&](unsigned i) {
+    const std::size_t begin = std::min(size, i * each), length = std::min(size, begin + each) - begin;
+    whole[i] = readAt(fd, into + begin, length, static_cast<off_t>(begin), errors[i]) == length;
+  });
   for (std::size_t i = 0; i < count; ++i) {
     if (errors[i]) error = errors[i];
     if (!whole[i]) return false;

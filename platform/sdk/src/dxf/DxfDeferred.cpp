@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/DbAccess.h"
+#include "db/RunTogether.h"
 #include "dxf/DxfFactory.h"
 #include "dxf/DxfGroups.h"
 #include "dxf/DxfObjectGroups.h"
@@ -137,11 +138,8 @@ bool checkDeferred(const DatabaseImpl& db) {
       }
     }
   };
-  std::vector<std::thread> workers;
-  const size_t threads = std::min({kThreads, batches, static_cast<size_t>(std::thread::hardware_concurrency())});
-  for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
-  work();
-  for (std::thread& worker : workers) worker.join();
+  runTogether(static_cast<unsigned>(std::min({kThreads, batches, size_t{std::thread::hardware_concurrency()}})),
+              [&](unsigned) { work(); });
   return !failed;
 }
 

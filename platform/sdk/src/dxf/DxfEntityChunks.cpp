@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "db/DatabaseImpl.h"
+#include "db/RunTogether.h"
 #include "dxf/DxfDeferred.h"
 #include "dxf/DxfObjectGroups.h"
 #include "dxf/DxfValue.h"
@@ -159,11 +160,7 @@ std::optional<EntityChunks> readEntityChunks(const DatabaseImpl& db, std::uint32
   for (unsigned k = 1; k < count; ++k) starts[k] = guessEntityAt(text, first + (end - first) * k / count);
   auto untilOf = [&](unsigned k) { return k + 1 < count ? starts[k + 1] : static_cast<std::uint32_t>(text.size()); };
   std::vector<Chunk> chunks(count);
-  std::vector<std::thread> threads;
-  for (unsigned k = 1; k < count; ++k)
-    threads.emplace_back([&, k] { readChunk(db, starts[k], untilOf(k), chunks[k]); });
-  readChunk(db, first, untilOf(0), chunks[0]);
-  for (std::thread& thread : threads) thread.join();
+  runTogether(count, [&](unsigned k) { readChunk(db, starts[k], untilOf(k), chunks[k]); });
 
   EntityChunks result;
   std::uint32_t at = first;
