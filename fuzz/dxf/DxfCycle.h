@@ -4,6 +4,7 @@
 // whether the objects are written as read or all regenerated from their
 // fields. Shared by the fuzz harness and the tests.
 #include <string>
+#include <vector>
 
 #include "base/Utf.h"
 #include "db/DbAccess.h"
@@ -25,10 +26,13 @@ inline std::string saveDxf(const std::string& text, bool regenerate) {
   OdDbDatabasePtr db = DbAccess::newDatabase(oddbHostApplicationServices());
   vx::sdk::DatabaseImpl& impl = DbAccess::impl(db);
   vx::sdk::readDxf(impl, vx::sdk::FileText(text));
-  if (regenerate)
-    impl.arena.forEach([](OdDbStub& stub) {
-      if (stub.object) DbAccess::setModified(stub.object);
-    });
+  if (regenerate) {
+    // Deferred entities made first: making one may add stubs.
+    std::vector<OdDbStub*> stubs;
+    impl.arena.forEach([&](OdDbStub& stub) { stubs.push_back(&stub); });
+    for (OdDbStub* stub : stubs)
+      if (OdDbObject* object = vx::sdk::objectOf(stub)) DbAccess::setModified(object);
+  }
   return vx::sdk::writeDxf(impl);
 }
 
