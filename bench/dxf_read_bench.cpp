@@ -13,6 +13,7 @@
 
 #include "base/Utf.h"
 #include "sdk/DbBlockTableRecord.h"
+#include "sdk/DbEntity.h"
 #include "dxf/DxfValue.h"
 #include "sdk/DbHostAppServices.h"
 
@@ -47,6 +48,22 @@ void BM_ReadDxf(benchmark::State& state) {
                           static_cast<int64_t>(std::filesystem::file_size(bigDrawing())));
 }
 BENCHMARK(BM_ReadDxf)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The read, then every entity of model space made from its text, as a plot
+// of all of it would.
+void BM_ReadDxfAndMakeEntities(benchmark::State& state) {
+  const OdString path(bigDrawing().c_str());
+  size_t entities = 0;
+  for (auto _ : state) {
+    OdDbDatabasePtr db = oddbHostApplicationServices()->readFile(path);
+    OdDbBlockTableRecordPtr model = db->getModelSpaceId().safeOpenObject();
+    entities = 0;
+    for (OdDbObjectIteratorPtr it = model->newIterator(); !it->done(); it->step()) entities += !it->entity().isNull();
+    benchmark::DoNotOptimize(db.get());
+  }
+  state.counters["entities"] = static_cast<double>(entities);
+}
+BENCHMARK(BM_ReadDxfAndMakeEntities)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_WriteUnchangedDxf(benchmark::State& state) {
   OdDbDatabasePtr db = oddbHostApplicationServices()->readFile(OdString(bigDrawing().c_str()));
