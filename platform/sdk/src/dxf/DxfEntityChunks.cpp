@@ -14,7 +14,6 @@ namespace vx::sdk {
 
 namespace {
 
-constexpr std::size_t kSmallest = 1 << 20;  // bytes of text below which one thread reads
 constexpr unsigned kThreads = 8;
 
 bool isFollower(std::string_view type) { return type == "VERTEX" || type == "SEQEND" || type == "ATTRIB"; }
@@ -40,7 +39,7 @@ struct Chunk {
   bool endsSection = false;
   bool failed = false;
   std::uint64_t highest = 0;
-  std::vector<ChunkEntity> entities;
+  ChunkEntities entities;
 };
 
 std::string_view withoutBlanks(std::string_view line) {
@@ -104,8 +103,17 @@ void readChunk(const DatabaseImpl& db, std::uint32_t start, std::uint32_t until,
     return true;
   };
   DxfGroup g;
-  ChunkEntity pending;
+  struct {
+    std::uint32_t begin, end;
+    std::uint64_t handle, owner;
+  } pending{};
   bool havePending = false;
+  ChunkEntities& out = chunk.entities;
+  // Room for the entities of the stretch, about one in 128 bytes, so that
+  // the lists are not copied as they grow.
+  const std::size_t room = (std::min<std::size_t>(until, text.size()) - start) / 128 + 16;
+  out.begins.reserve(room);
+  out.handles.reserve(room);
   try {
     next(g);
     while (true) {
@@ -121,7 +129,10 @@ void readChunk(const DatabaseImpl& db, std::uint32_t start, std::uint32_t until,
       }
       if (havePending) {
         if (!check.check(pending.begin, pending.end)) throw OdError(eDwgObjectImproperlyRead);
-        chunk.entities.push_back(pending);
+        if (out.owners.empty() || out.owners.back().second != pending.owner)
+          out.owners.emplace_back(static_cast<std::uint32_t>(out.begins.size()), pending.owner);
+        out.begins.push_back(pending.begin);
+        out.handles.push_back(pending.handle);
         havePending = false;
       }
       if (g.value == "ENDSEC") {
@@ -140,20 +151,21 @@ void readChunk(const DatabaseImpl& db, std::uint32_t start, std::uint32_t until,
     chunk.failed = true;
     return;
   }
-  chunk.stop = g.begin;
+  chunk.stop = out.stop = g.begin;
   chunk.lines = scanner.line() - 2;
   chunk.highest = std::max(chunk.highest, context.highest);
 }
 
 }  // namespace
 
-std::optional<EntityChunks> readEntityChunks(const DatabaseImpl& db, std::uint32_t first) {
+std::optional<EntityChunks> readEntityChunks(const DatabaseImpl& db, std::uint32_t first, std::size_t smallest,
+                                             unsigned threads) {
   const std::string_view text = db.text;
   // The section ends about where OBJECTS begins, which mostly ends the file.
   std::size_t end = text.rfind("\n  2\nOBJECTS\n");
   if (end == std::string_view::npos || end < first) end = text.size();
-  const unsigned count = std::min(kThreads, std::thread::hardware_concurrency());
-  if (end - first < kSmallest || count < 2) return std::nullopt;
+  const unsigned count = threads ? threads : std::min(kThreads, std::thread::hardware_concurrency());
+  if (end - first < smallest || count < 2) return std::nullopt;
 
   std::vector<std::uint32_t> starts(count);
   starts[0] = first;
@@ -169,7 +181,7 @@ std::optional<EntityChunks> readEntityChunks(const DatabaseImpl& db, std::uint32
     // A guess that was no entity, or one the stretch before ran past.
     if (chunk.start != at) readChunk(db, at, untilOf(k), chunk);
     if (chunk.failed) return std::nullopt;
-    result.entities.push_back(std::move(chunk.entities));
+    result.parts.push_back(std::move(chunk.entities));
     result.lines += chunk.lines;
     result.highestHandle = std::max(result.highestHandle, chunk.highest);
     at = chunk.stop;

@@ -359,15 +359,18 @@ void Reader::readBlocks(Section& s) {
 
 void Reader::takeChunks(const EntityChunks& chunks) {
   const int firstLine = m_scanner.line() - 2;  // of the first entity's 0 group
-  for (const std::vector<ChunkEntity>& part : chunks.entities) {
-    for (const ChunkEntity& entity : part) {
-      OdDbStub* stub = m_db.stubFor(entity.handle);
+  for (const ChunkEntities& part : chunks.parts) {
+    const OdDbStub* owner = nullptr;
+    auto nextOwner = part.owners.begin();
+    for (size_t i = 0; i < part.begins.size(); ++i) {
+      if (nextOwner != part.owners.end() && nextOwner->first == i) owner = stubFor((nextOwner++)->second);
+      OdDbStub* stub = m_db.stubFor(part.handles[i]);
       // The reading from the start tells the line.
       if (stub->present()) fail(eBadDxfSequence, L"a handle is used twice");
       stub->flags |= OdDbStub::kDeferred | OdDbStub::kFromEntitiesSection;
-      stub->textBegin = entity.begin;
-      stub->textEnd = entity.end;
-      fileEntity(stub, stubFor(entity.owner), m_modelSpace);
+      stub->textBegin = part.begins[i];
+      stub->textEnd = i + 1 < part.begins.size() ? part.begins[i + 1] : part.stop;
+      fileEntity(stub, owner, m_modelSpace);
     }
   }
   // No handle named is given out again.
