@@ -55,19 +55,24 @@ OdString WithFolder(const VxDocument& document, const OdString& name) {
 
 }  // namespace
 
-void VxPlotTipServiceImp::beginJob() { m_job.clear(); }
+PlotJobRecord& VxPlotTipServiceImp::job() {
+  if (!m_job) m_job.emplace();
+  return *m_job;
+}
 
-void VxPlotTipServiceImp::setStartTime() { m_job.startTime = LocalTimeNow(); }
+void VxPlotTipServiceImp::beginJob() { job().clear(); }
 
-void VxPlotTipServiceImp::setEndTime() { m_job.endTime = LocalTimeNow(); }
+void VxPlotTipServiceImp::setStartTime() { job().startTime = LocalTimeNow(); }
+
+void VxPlotTipServiceImp::setEndTime() { job().endTime = LocalTimeNow(); }
 
 void VxPlotTipServiceImp::setUserName() {
   wchar_t name[kUserNameChars] = {};
   DWORD size = kUserNameChars;
-  m_job.user = GetUserNameW(name, &size) ? OdString(name) : OdString();
+  job().user = GetUserNameW(name, &size) ? OdString(name) : OdString();
 }
 
-void VxPlotTipServiceImp::setProfileName() { m_job.profile = Text(jobreport::kUnnamedProfile); }
+void VxPlotTipServiceImp::setProfileName() { job().profile = Text(jobreport::kUnnamedProfile); }
 
 OdString VxPlotTipServiceImp::getSheetName() { return Text(jobreport::kPlotted); }
 
@@ -121,24 +126,24 @@ PlotSheetRecord VxPlotTipServiceImp::describeSheet(const PlotLayoutEx* record) {
   return sheet;
 }
 
-void VxPlotTipServiceImp::addSheet(const PlotLayoutEx* record) { m_job.sheets.push_back(describeSheet(record)); }
+void VxPlotTipServiceImp::addSheet(const PlotLayoutEx* record) { job().sheets.push_back(describeSheet(record)); }
 
 void VxPlotTipServiceImp::addFailedSheet(const PlotLayoutEx* record, const OdString& reason) {
   PlotSheetRecord sheet = describeSheet(record);
   sheet.spare = Text(jobreport::kSheetError) + reason;
-  m_job.sheets.push_back(sheet);
-  ++m_job.errors;
+  job().sheets.push_back(sheet);
+  ++job().errors;
 }
 
 void VxPlotTipServiceImp::commitJob() {
   VxPlotPrintBubbleItem* item = GetPlotPrintBubbleItem();
   VxPlotTipBubbleDlg& store = item->DetailsDialog();
-  m_job.jobNumber.format(L"%d", static_cast<int>(store.AllJobs().size()) + 1);
+  job().jobNumber.format(L"%d", static_cast<int>(store.AllJobs().size()) + 1);
   // A sheet that failed was not plotted.
   int failed = 0;
-  for (const PlotSheetRecord& sheet : m_job.sheets) failed += sheet.spare.isEmpty() ? 0 : 1;
-  setSheetsPlotted(static_cast<int>(m_job.sheets.size()) - failed);
-  store.AddJob(m_job);
+  for (const PlotSheetRecord& sheet : job().sheets) failed += sheet.spare.isEmpty() ? 0 : 1;
+  setSheetsPlotted(static_cast<int>(job().sheets.size()) - failed);
+  store.AddJob(job());
   CQnSystem* system = CQnSystem::instance();
   CQnIdleQueue* idle = system && system->systemServices() ? system->idleQueue() : nullptr;
   if (idle) idle->postCallback(&OnJobCommitted, item);

@@ -2,6 +2,8 @@
 // "MivoPlotTIPService": the plot job log. It keeps the one job under
 // construction; committing numbers the job, stores a copy in the job report
 // and has the tray item tell the person the job is complete.
+#include <optional>
+
 #include "plot/PlotJobRecord.h"
 #include "vplt/PlotTipService.h"
 
@@ -12,13 +14,13 @@ class VxPlotTipServiceImp : public VxPlotTipService {
   // Reserved by the interface; what the engine passes is ignored.
   void reservedJobOperation1() override {}
   void reservedJobOperation2() override {}
-  void setSheetSetName(OdString name) override { m_job.sheetSetName = name; }
+  void setSheetSetName(OdString name) override { job().sheetSetName = name; }
   void setStartTime() override;
   void setEndTime() override;
   void setUserName() override;
   void setProfileName() override;
-  void setTotalSheets(int count) override { m_job.totalSheets = static_cast<uint32_t>(count); }
-  void setSheetsPlotted(int count) override { m_job.sheetsPlotted = static_cast<uint32_t>(count); }
+  void setTotalSheets(int count) override { job().totalSheets = static_cast<uint32_t>(count); }
+  void setSheetsPlotted(int count) override { job().sheetsPlotted = static_cast<uint32_t>(count); }
   void reservedJobOperation3() override {}
   void reservedJobOperation4() override {}
   OdString getSheetName() override;
@@ -32,10 +34,13 @@ class VxPlotTipServiceImp : public VxPlotTipService {
   void addFailedSheet(const PlotLayoutEx* record, const OdString& reason) override;
 
   // The job under construction.
-  const PlotJobRecord& currentJob() const { return m_job; }
+  const PlotJobRecord& currentJob() { return job(); }
 
  private:
+  // Made on first use: its texts come from the resource library, which
+  // start-up does not load.
+  PlotJobRecord& job();
   PlotSheetRecord describeSheet(const PlotLayoutEx* record);
 
-  PlotJobRecord m_job;
+  std::optional<PlotJobRecord> m_job;
 };
