@@ -1,6 +1,5 @@
 #include "plot/PlotTipService.h"
 
-#include <ctime>
 #include <cwchar>
 
 #include "frame/HostServices.h"
@@ -22,16 +21,18 @@ constexpr DWORD kUserNameChars = 400;
 
 OdString Text(const ModuleText& text) { return OdString(LoadModuleText(text).GetString()); }
 
-// Local time as "%Y-%m-%d %H:%M:%S"; the invalid time's text when the clock
-// cannot be read.
+// Local time as "%Y-%m-%d %H:%M:%S"; a time no calendar holds gives the
+// date-time class's text for an invalid time.
 OdString LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  wchar_t text[32] = {};
-  if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local) ||
-      std::wcsftime(text, 32, L"%Y-%m-%d %H:%M:%S", &local) == 0)
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  if (now.wMonth < 1 || now.wMonth > 12 || now.wDay < 1 || now.wDay > 31 || now.wHour > 23 || now.wMinute > 59 ||
+      now.wSecond > 59)
     return OdString(L"Invalid DateTime");
-  return OdString(text);
+  OdString text;
+  text.format(L"%04u-%02u-%02u %02u:%02u:%02u", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
+              now.wSecond);
+  return text;
 }
 
 bool HasFolder(const OdString& name) { return name.find(L'\\') >= 0 || name.find(L'/') >= 0; }
