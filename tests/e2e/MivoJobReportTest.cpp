@@ -14,16 +14,11 @@
 
 namespace {
 
+using vx::test::Count;
 using vx::test::RunMivo;
 
 const std::filesystem::path kSample = std::filesystem::path(VX_SAMPLES_DIR) / "drawings" / "site-plan.dxf";
 constexpr const char* kDone = "[balloon] Plot and Publish Job Complete: No errors or warnings found";
-
-size_t Count(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
 
 class MivoJobReportTest : public ::testing::Test {
  protected:
