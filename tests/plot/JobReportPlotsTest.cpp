@@ -7,6 +7,7 @@
 #include "JobReportFixture.h"
 #include "base/Utf.h"
 #include "frame/HostServices.h"
+#include "host/status_bar.h"
 
 namespace {
 
@@ -22,8 +23,11 @@ TEST_F(JobReportPlotsTest, ThePlotDialogsPlotIsOneJobWithItsSheet) {
   ASSERT_EQ(RunCommand(0, PlotScript().pick(kPageSetupList, L"A3 PDF mono").ok(),
                        [&] { user.expectFileDialog(L"浏览打印文件", file); }),
             IDOK);
-  // The dialog's OK made the tray item before anything was plotted.
-  EXPECT_TRUE(GetPlotPrintBubbleItem()->DetailsDialog().AllJobs().empty());
+  // The dialog's OK put the tray item on the status bar before anything was
+  // plotted.
+  ASSERT_EQ(vxedGetApplicationStatusBar()->count(), 1);
+  EXPECT_EQ(std::wstring(vxedGetApplicationStatusBar()->item(0)->GetIconLabel().c_str()), jobreport::kItemLabel);
+  EXPECT_TRUE(Store().AllJobs().empty());
   const PlotLayoutEx record = Collected();
   ASSERT_EQ(PlotRecordWithEngine(*FindPlotHost(), record, 1, record.plotToFile, record.plotFileName), eOk)
       << vx::WideToUtf8(Transcript());
