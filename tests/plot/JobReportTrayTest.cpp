@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "JobReportFixture.h"
+#include "ResourceFiles.h"
 #include "base/Utf.h"
 #include "host/nav_dialog.h"
 #include "host/profile_paths.h"
@@ -65,6 +66,30 @@ TEST_F(JobReportTrayTest, TheFirstCommitPutsTheItemOnTheStatusBar) {
   EXPECT_EQ(bar->count(), 2);
   EXPECT_NE(GetPlotPrintBubbleItem(), nullptr);
   EXPECT_TRUE(GetPlotPrintBubbleItem()->DetailsDialog().AllJobs().empty());
+}
+
+TEST_F(JobReportTrayTest, TheItemShowsTheHostsIconWhenTheHostHasOne) {
+  const std::filesystem::path icons = std::filesystem::path(VX_TEST_DATA_DIR) / ".." / ".." / "plotui" / "resources";
+  std::filesystem::copy_file(icons / "icons" / "copy_824.ico", hostDir() / "bubble.ico");
+  std::filesystem::copy_file(icons / "open.bmp", hostDir() / "bubble.bmp");
+  struct Case {
+    const char* name;
+    const char* library;  // null: the host has none
+    bool icon;
+  };
+  const Case cases[] = {
+      {"no image library", nullptr, false},
+      {"an icon", "STATUS_PRINTBUBBLE ICON \"bubble.ico\"", true},
+      {"a bitmap of that name", "STATUS_PRINTBUBBLE BITMAP \"bubble.bmp\"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(hostDir() / "mivores.dll");
+    if (c.library) vx::test::WriteResourceModule(hostDir() / "mivores.dll", c.library);
+    VxPlotPrintBubbleItem* item = GetPlotPrintBubbleItem();
+    EXPECT_EQ(item->GetIcon() != nullptr, c.icon);
+    item->Destroy();
+  }
 }
 
 TEST_F(JobReportTrayTest, TheBalloonsLinkOpensTheDetails) {

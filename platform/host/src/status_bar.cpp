@@ -125,20 +125,24 @@ bool mivoLoadImage(HMODULE module, const wchar_t* name, bool, HICON* icon, HBITM
   if (icon) *icon = nullptr;
   if (bitmap) *bitmap = nullptr;
   if (!name) return false;
-  HMODULE from = module ? module : GetModuleHandleW(L"mivores.dll");
-  if (!from) from = LoadLibraryW(L"mivores.dll");
+  // The host's images sit in its own resource library, beside the program.
+  HMODULE own = module ? nullptr
+                       : LoadLibraryExW(L"mivores.dll", nullptr,
+                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  HMODULE from = module ? module : own;
   if (!from) return false;
-  if (HICON found = LoadIconW(from, name)) {
-    if (icon) *icon = found;
-    else DestroyIcon(found);
-    return true;
+  bool found = false;
+  if (HICON loaded = LoadIconW(from, name)) {
+    if (icon) *icon = loaded;
+    else DestroyIcon(loaded);
+    found = true;
+  } else if (HBITMAP loadedBitmap = LoadBitmapW(from, name)) {
+    if (bitmap) *bitmap = loadedBitmap;
+    else DeleteObject(loadedBitmap);
+    found = true;
   }
-  if (HBITMAP found = LoadBitmapW(from, name)) {
-    if (bitmap) *bitmap = found;
-    else DeleteObject(found);
-    return true;
-  }
-  return false;
+  if (own) FreeLibrary(own);
+  return found;
 }
 
 namespace vx::host {
