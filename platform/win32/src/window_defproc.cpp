@@ -1,6 +1,7 @@
 // DefWindowProcW and CallWindowProcW.
 #include <algorithm>
 
+#include "win32/win_events.h"
 #include "win32/colors.h"
 #include "win32/cursors.h"
 #include "win32/gdi.h"
@@ -177,11 +178,14 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     }
     case WM_SETTEXT: {
-      Lock lock(St().mutex);
-      Window* w = Find(window);
-      if (w == nullptr) return FALSE;
-      auto* text = reinterpret_cast<const wchar_t*>(lParam);
-      w->text = text != nullptr ? text : L"";
+      {
+        Lock lock(St().mutex);
+        Window* w = Find(window);
+        if (w == nullptr) return FALSE;
+        auto* text = reinterpret_cast<const wchar_t*>(lParam);
+        w->text = text != nullptr ? text : L"";
+      }
+      NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_WINDOW, CHILDID_SELF);
       return TRUE;
     }
     case WM_GETTEXT: {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "win32/win_events.h"
 #include "win32/colors.h"
 #include "win32/messages.h"
 #include "win32/error.h"
@@ -217,6 +218,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     }
     if (w->backBuffer && sized) w->backBuffer.reset();
   }
+  if (showing || hiding) NotifyWinEvent(showing ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, window, OBJID_WINDOW, CHILDID_SELF);
   if (hiding) ReleaseInputFrom(window, false);
   if (!moved) wp.flags |= SWP_NOMOVE;
   if (!sized) wp.flags |= SWP_NOSIZE;
