@@ -97,11 +97,11 @@ ProgressLine::~ProgressLine() {
 }
 
 std::wstring ProgressLine::Format(const State& state) {
+  // What matters most first: a narrow terminal cuts the end off.
   std::wstring line = L"[" + state.caption + L"] Sheet " + std::to_wstring(state.sheet) + L" of " +
-                      std::to_wstring(state.sheets);
-  if (!state.sheetLine.empty()) line += L" | " + state.sheetLine;
-  line += L" | " + std::to_wstring(state.percent) + L"%";
+                      std::to_wstring(state.sheets) + L" | " + std::to_wstring(state.percent) + L"%";
   if (!state.status.empty()) line += L" | " + state.status;
+  if (!state.sheetLine.empty()) line += L" | " + state.sheetLine;
   return line;
 }
 

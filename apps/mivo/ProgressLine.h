@@ -1,8 +1,8 @@
 #pragma once
 // The plot module's progress window, shown on the terminal as a line while
 // a plot, preview or publish runs: the window's caption, which sheet of how
-// many (its job bar), the sheet line, the sheet bar's percent and the
-// status line, all read from the window itself as its window events report
+// many (its job bar), the sheet bar's percent, the status line and the
+// sheet line, all read from the window itself as its window events report
 // changes (win32/win_events.h).
 //
 // At a terminal the line is rewritten in place and taken away when the
