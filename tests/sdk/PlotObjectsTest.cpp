@@ -101,37 +101,43 @@ std::vector<std::pair<std::string, std::string>> objectGroups(const std::string&
   return object;
 }
 
+// The fixture's style "Plot shaded" of a drawing, whose type and flag are
+// those of its first 70 and 291 groups.
+OdDbVisualStylePtr shadedStyle(OdDbDatabase* db, OdDb::OpenMode mode) {
+  OdDbDictionaryPtr styles = db->getVisualStyleDictionaryId(false).safeOpenObject();
+  OdDbVisualStylePtr style = styles->getAt(L"Plot shaded", mode);
+  EXPECT_FALSE(style.isNull());
+  if (!style.isNull()) {
+    EXPECT_EQ(style->type(), OdDbVisualStyle::kRealistic);
+    EXPECT_FALSE(style->isInternalUseOnly());
+  }
+  return style;
+}
+
 TEST(PlotObjects, AChangedVisualStyleKeepsItsRepeatedGroupsAndItsFirstOnesStayItsOwn) {
   // ezdxf's style: description, type 8 and 291 0, then property records in
   // which 70 (58, 3, 12) and 291 (1) come again.
   const std::string fixture = fixturePath("visualstyle.dxf");
   OdDbDatabasePtr db = oddbHostApplicationServices()->readFile(wide(fixture));
-  OdDbDictionaryPtr styles = db->getVisualStyleDictionaryId(false).safeOpenObject();
+  std::string handle;
   {
-    OdDbVisualStylePtr style = styles->getAt(L"Plot shaded", OdDb::kForWrite);
+    OdDbVisualStylePtr style = shadedStyle(db.get(), OdDb::kForWrite);
     ASSERT_FALSE(style.isNull());
-    EXPECT_EQ(style->type(), OdDbVisualStyle::kRealistic);
-    EXPECT_FALSE(style->isInternalUseOnly());
     style->setDescription(L"Plot grey");
+    handle = narrow(style->objectId().getHandle().ascii());
   }
   TempDir dir;
   const std::string path = dir.file("changed.dxf");
   db->writeFile(wide(path));
 
-  const std::string handle = narrow(styles->getAt(L"Plot shaded").getHandle().ascii());
   auto before = objectGroups(readText(fixture), handle);
   const auto after = objectGroups(readText(path), handle);
   ASSERT_FALSE(before.empty());
   for (auto& group : before)
     if (group.first == "2") group.second = "Plot grey";
   EXPECT_EQ(after, before);
-
   OdDbDatabasePtr back = oddbHostApplicationServices()->readFile(wide(path));
-  OdDbDictionaryPtr backStyles = back->getVisualStyleDictionaryId(false).safeOpenObject();
-  OdDbVisualStylePtr style = backStyles->getAt(L"Plot shaded", OdDb::kForRead);
-  ASSERT_FALSE(style.isNull());
-  EXPECT_EQ(style->type(), OdDbVisualStyle::kRealistic);
-  EXPECT_FALSE(style->isInternalUseOnly());
+  shadedStyle(back.get(), OdDb::kForRead);
   EXPECT_EQ(vx::test::EzdxfFindings(dir.path(), path, R"json({"objects": {
       "ACAD_VISUALSTYLE": {"Plot shaded": {"dxftype": "VISUALSTYLE", "description": "Plot grey", "style_type": 8}}}})json"),
             "");

@@ -10,6 +10,7 @@
 #include "win32/error.h"
 #include "win32/threads.h"
 #include "win32/timers.h"
+#include "window_queue.h"
 #include "window_state.h"
 
 using namespace vx::win32::detail;
@@ -79,9 +80,7 @@ void Queue(const std::shared_ptr<Hook>& hook, DWORD event, HWND window, LONG obj
   m->task = [=] { Call(hook, event, window, object, child, raiser, time); };
   m->notify = true;
   m->sender = raiser;
-  target->sent.push_back(m);
-  target->newBits |= QS_SENDMESSAGE;
-  WakeAll();
+  QueueSent(*target, std::move(m));
 }
 
 }  // namespace
