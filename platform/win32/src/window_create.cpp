@@ -1,8 +1,8 @@
 // Creating and destroying windows.
-#include "win32/win_events.h"
 #include "win32/error.h"
 #include "win32/threads.h"
 #include "win32/ui_errors.h"
+#include "win32/win_events.h"
 #include "win32/window_pos.h"
 #include "window_class.h"
 #include "window_state.h"

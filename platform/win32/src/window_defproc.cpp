@@ -1,12 +1,12 @@
 // DefWindowProcW and CallWindowProcW.
 #include <algorithm>
 
-#include "win32/win_events.h"
 #include "win32/colors.h"
 #include "win32/cursors.h"
 #include "win32/gdi.h"
 #include "win32/input.h"
 #include "win32/paint.h"
+#include "win32/win_events.h"
 #include "win32/window_pos.h"
 #include "window_frame.h"
 #include "window_state.h"

@@ -3,7 +3,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "win32/win_events.h"
 #include "win32/colors.h"
 #include "win32/messages.h"
 #include "win32/error.h"
@@ -11,6 +10,7 @@
 #include "win32/paint.h"
 #include "win32/threads.h"
 #include "win32/ui_errors.h"
+#include "win32/win_events.h"
 #include "win32/window_pos.h"
 #include "window_frame.h"
 #include "window_paint.h"
