@@ -11,7 +11,7 @@ namespace {
 
 // `plotted` gets the record with the layout it was plotted from.
 VxPlPlotJobResult plotRecord(const PlotLayoutEx& record, OdDbDatabase* db, int copies, bool toFile,
-                             const OdString& fileName, PlotLayoutEx& plotted) {
+                             const OdString& fileName, const VxPlPlotJobProgress* progress, PlotLayoutEx& plotted) {
   VxPlPlotJobResult result;
   vx::vplt::ResolvedLayout layout;
   if (!vx::vplt::resolveRecordLayout(record, &record, db, layout)) {
@@ -35,7 +35,8 @@ VxPlPlotJobResult plotRecord(const PlotLayoutEx& record, OdDbDatabase* db, int c
     if (result.status == eOk) result.status = eNullObjectPointer;
     return result;
   }
-  result.status = engine->beginPlot(nullptr);
+  if (progress) engine->setSheetStatusHandler(progress->sheetStatus);
+  result.status = engine->beginPlot(progress ? progress->window : nullptr);
   if (result.status == eOk) {
     result.status = engine->beginDocument(info, layout.db->getFilename(), nullptr, copies, toFile, fileName);
     if (result.status == eOk) result.status = engine->endDocument();
@@ -52,10 +53,10 @@ VxPlPlotJobResult plotRecord(const PlotLayoutEx& record, OdDbDatabase* db, int c
 
 // Every plot, plotted or failed, is one job of the job log.
 VxPlPlotJobResult vxplPlotLayout(const PlotLayoutEx& record, OdDbDatabase* db, int copies, bool toFile,
-                                 const OdString& fileName) {
+                                 const OdString& fileName, const VxPlPlotJobProgress* progress) {
   vx::vplt::PlotJobLog log;
   PlotLayoutEx sheet = record;
-  VxPlPlotJobResult result = plotRecord(record, db, copies, toFile, fileName, sheet);
+  VxPlPlotJobResult result = plotRecord(record, db, copies, toFile, fileName, progress, sheet);
   if (result.status == eOk) log.plotted(sheet, result.fileName);
   else log.failed(sheet, toFile ? fileName : OdString(), result.message);
   return result;
