@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "answer_text.h"
 #include "base/Utf.h"
 #include "user/message_box_flags.h"
 #include "user/terminal_dialog.h"
@@ -16,13 +17,7 @@ namespace {
 const std::wstring kEscape = L"<esc>";
 const std::wstring kAnswerAButton = L"Answer one of the buttons.";
 
-std::wstring Trimmed(const std::wstring& text) {
-  size_t first = 0;
-  size_t last = text.size();
-  while (first < last && std::iswspace(text[first])) ++first;
-  while (last > first && std::iswspace(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
+using detail::Trimmed;
 
 std::wstring ButtonList(const std::vector<int>& ids) {
   std::wstring text;
@@ -50,13 +45,35 @@ std::optional<InputLine> TerminalUser::readLine() {
 
 void TerminalUser::print(const std::wstring& text) {
   if (text.empty()) return;
+  std::lock_guard<std::recursive_mutex> guard(outputLock);
   out << vx::WideToUtf8(text);
   out.flush();
   atLineStart = text.back() == L'\n';
+  rewritable = false;
 }
 
 void TerminalUser::freshLine() {
+  std::lock_guard<std::recursive_mutex> guard(outputLock);
   if (!atLineStart) print(L"\n");
+}
+
+void TerminalUser::rewriteLine(const std::wstring& text) {
+  std::lock_guard<std::recursive_mutex> guard(outputLock);
+  if (!rewritable) freshLine();
+  // Back to the line's start, the text, and the rest of the old one erased.
+  out << "\r" << vx::WideToUtf8(text) << "\x1b[K";
+  out.flush();
+  atLineStart = false;
+  rewritable = true;
+}
+
+void TerminalUser::clearRewrittenLine() {
+  std::lock_guard<std::recursive_mutex> guard(outputLock);
+  if (!rewritable) return;
+  out << "\r\x1b[K";
+  out.flush();
+  atLineStart = true;
+  rewritable = false;
 }
 
 void TerminalUser::noteFailure(const std::wstring& message) { noted.push_back({input.lineNumber(), message}); }

@@ -16,6 +16,7 @@ them.
   orient_695.ico  landscape sheet, "A" upright
   orient_696.ico  landscape sheet, "A" upside down
   sheetset_2105.ico  a small stack of sheets
+  copy_824.ico  two overlapping sheets (copy to the clipboard)
 The files are written beside this script unless a folder is given.
 """
 import os
@@ -114,6 +115,13 @@ def icon_bytes(pixels):
     return directory + entry + image
 
 
+def copy_sheets():
+    pixels = blank()
+    sheet(pixels, 3, 2, 18, 22)
+    sheet(pixels, 11, 8, 18, 22)
+    return pixels
+
+
 ICONS = {
     "orient_661.ico": lambda: orientation(False, 0),
     "orient_662.ico": lambda: orientation(False, 2),
@@ -124,6 +132,7 @@ ICONS = {
     "orient_695.ico": lambda: orientation(True, 0),
     "orient_696.ico": lambda: orientation(True, 2),
     "sheetset_2105.ico": sheet_stack,
+    "copy_824.ico": copy_sheets,
 }
 
 

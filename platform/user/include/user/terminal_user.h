@@ -13,11 +13,15 @@
 //                 empty line takes the initial name); Esc cancels
 //   dialogs       action lines until the dialog closes (user/terminal_dialog.h);
 //                 a dialog without a window: ok or cancel
+//   menus         an item's id or its text (without regard to case and to
+//                 '&'); an empty line or Esc dismisses the menu
+// A tray balloon is printed and waits for nothing: it stays unclicked.
 // End of input at any question is Esc. A word the question does not take is
 // refused and the question asked again; every refusal is kept with the number
 // of its line, so that a script can be told it failed.
 #include <functional>
 #include <iosfwd>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,8 @@ class TerminalUser : public User {
   TaskDialogAnswer answerTaskDialog(const TaskDialogQuestion& question) override;
   FileDialogAnswer answerFileDialog(const FileDialogQuestion& question) override;
   int runDialog(const DialogQuestion& question) override;
+  bool answerBalloon(const BalloonQuestion& question) override;
+  unsigned answerMenu(const MenuQuestion& question) override;
   void answerRefused(const std::wstring& why) override { noteFailure(why); }
 
   // The next line (echoed as the answers are); no value at end of input.
@@ -50,6 +56,13 @@ class TerminalUser : public User {
   void print(const std::wstring& text);
   // Starts a new line unless the output is at the start of one.
   void freshLine();
+  // A line of a terminal that is rewritten in place (a progress line): each
+  // call replaces the text of the last one, unless other output came since,
+  // which the line then follows on a fresh line. clearRewrittenLine takes it
+  // away again when it is still the last thing on the terminal. Output may
+  // come from any thread.
+  void rewriteLine(const std::wstring& text);
+  void clearRewrittenLine();
 
   // A failure of what the last line read asked for.
   void noteFailure(const std::wstring& message);
@@ -62,6 +75,8 @@ class TerminalUser : public User {
   std::ostream& out;
   bool echo;
   bool atLineStart = true;
+  bool rewritable = false;  // the last output is a rewritten line
+  std::recursive_mutex outputLock;
   std::vector<Failure> noted;
   std::function<void(const std::wstring&)> fileWritten;
 };
