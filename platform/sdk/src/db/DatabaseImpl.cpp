@@ -1,5 +1,10 @@
 #include "db/DatabaseImpl.h"
 
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+#include <sys/mman.h>
+
 #include "base/CaseFold.h"
 #include "db/DbAccess.h"
 #include "dxf/DxfScanner.h"
@@ -9,12 +14,24 @@
 
 namespace vx::sdk {
 
+static_assert(std::is_trivially_destructible_v<OdDbStub>, "blocks of stubs are freed as they are");
+
+StubArena::~StubArena() {
+  for (const Block& block : m_blocks) std::free(block.stubs);
+}
+
 OdDbStub* StubArena::allocate() {
-  if (m_used == kBlock) {
-    m_blocks.push_back(std::make_unique<OdDbStub[]>(kBlock));
+  if (m_blocks.empty() || m_used == m_blocks.back().size) {
+    // A few small blocks first: most drawings are small.
+    constexpr size_t kSmall = 4096 * sizeof(OdDbStub), kHuge = 2 << 20;
+    const bool huge = m_blocks.size() >= 4;
+    void* block = huge ? std::aligned_alloc(kHuge, kHuge) : std::malloc(kSmall);
+    if (!block) throw std::bad_alloc();
+    if (huge) ::madvise(block, kHuge, MADV_HUGEPAGE);
+    m_blocks.push_back({static_cast<OdDbStub*>(block), (huge ? kHuge : kSmall) / sizeof(OdDbStub)});
     m_used = 0;
   }
-  return &m_blocks.back()[m_used++];
+  return new (&m_blocks.back().stubs[m_used++]) OdDbStub();
 }
 
 DatabaseImpl::~DatabaseImpl() {

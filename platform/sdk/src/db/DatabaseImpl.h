@@ -56,22 +56,32 @@ struct ClassEntry {
   std::uint32_t end = 0;
 };
 
-// Stubs are allocated in blocks so that their addresses stay put.
+// Stubs are allocated in blocks so that their addresses stay put. A large
+// drawing's come a huge page at a time: a page fault each 2 MB rather than
+// each 4 KB.
 class StubArena {
  public:
+  StubArena() = default;
+  StubArena(const StubArena&) = delete;
+  StubArena& operator=(const StubArena&) = delete;
+  ~StubArena();
+
   OdDbStub* allocate();
   template <class F>
   void forEach(F f) {
     for (size_t b = 0; b < m_blocks.size(); ++b) {
-      size_t count = b + 1 == m_blocks.size() ? m_used : kBlock;
-      for (size_t i = 0; i < count; ++i) f(m_blocks[b][i]);
+      size_t count = b + 1 == m_blocks.size() ? m_used : m_blocks[b].size;
+      for (size_t i = 0; i < count; ++i) f(m_blocks[b].stubs[i]);
     }
   }
 
  private:
-  static constexpr size_t kBlock = 4096;
-  std::vector<std::unique_ptr<OdDbStub[]>> m_blocks;
-  size_t m_used = kBlock;
+  struct Block {
+    OdDbStub* stubs;
+    size_t size;
+  };
+  std::vector<Block> m_blocks;
+  size_t m_used = 0;
 };
 
 inline std::uint64_t nextChangeStamp() {

@@ -97,7 +97,6 @@ void readChunk(const DatabaseImpl& db, std::uint32_t start, std::uint32_t until,
   DxfScanner scanner(text, start, static_cast<std::uint32_t>(text.size()), 0);
   ChunkContext context;
   DxfIn in(context);
-  EntityCheck check(db);
   auto next = [&](DxfGroup& group) {
     if (!scanner.next(group)) throw OdError(eBadDxfSequence, L"the text ends inside ENTITIES");
     return true;
@@ -109,12 +108,14 @@ void readChunk(const DatabaseImpl& db, std::uint32_t start, std::uint32_t until,
   } pending{};
   bool havePending = false;
   ChunkEntities& out = chunk.entities;
-  // Room for the entities of the stretch, about one in 128 bytes, so that
-  // the lists are not copied as they grow.
-  const std::size_t room = (std::min<std::size_t>(until, text.size()) - start) / 128 + 16;
-  out.begins.reserve(room);
-  out.handles.reserve(room);
   try {
+    EntityCheck check(db);
+    // Room for the entities of the stretch, about one in 128 bytes, so that
+    // the lists are not copied as they grow. A stretch read again may start
+    // past its end.
+    const std::size_t room = (std::min<std::size_t>(until, text.size()) - std::min(start, until)) / 128 + 16;
+    out.begins.reserve(room);
+    out.handles.reserve(room);
     next(g);
     while (true) {
       if (g.code != 0) throw OdError(eBadDxfSequence, L"no entity");
