@@ -143,13 +143,25 @@ class CQnFontEntry {
 
 class CQnFontList {
  public:
-  int count() const { return static_cast<int>(fonts.size()); }
+  int count() const { return static_cast<int>(entries().size()); }
   // Null outside 0..count()-1.
   const CQnFontEntry* getAt(int index) const;
-  void set(std::vector<CQnFontEntry> entries) { fonts = std::move(entries); }
+  void set(std::vector<CQnFontEntry> entries) {
+    fonts = std::move(entries);
+    installed = false;
+  }
+  // The faces installed on this machine and the shape fonts, listed when
+  // first asked for: listing them is a good part of a start-up that may
+  // never need them.
+  void setInstalled() {
+    fonts.clear();
+    installed = true;
+  }
 
  private:
-  std::vector<CQnFontEntry> fonts;
+  const std::vector<CQnFontEntry>& entries() const;
+  mutable std::vector<CQnFontEntry> fonts;
+  mutable bool installed = false;  // fonts is still to be listed
 };
 
 class CQnSystemServices {
