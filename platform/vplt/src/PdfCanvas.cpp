@@ -28,6 +28,15 @@ void PdfCanvas::point(double x, double y) {
   number(y * m_scale);
 }
 
+void PdfCanvas::path(const std::vector<PagePoint>& points) {
+  point(points[0].x, points[0].y);
+  m_out += "m\n";
+  for (size_t i = 1; i < points.size(); ++i) {
+    point(points[i].x, points[i].y);
+    m_out += "l\n";
+  }
+}
+
 void PdfCanvas::flush() {
   if (!m_gathered) return;
   m_gathered = false;
@@ -90,12 +99,7 @@ void PdfCanvas::polyline(const std::vector<PagePoint>& points, bool closed) {
   if (points.empty() || (points.size() == 1 && !closed)) return;
   if (!std::all_of(points.begin(), points.end(), finite)) return;
   if (!m_gathered) strokeState();
-  point(points[0].x, points[0].y);
-  m_out += "m\n";
-  for (size_t i = 1; i < points.size(); ++i) {
-    point(points[i].x, points[i].y);
-    m_out += "l\n";
-  }
+  path(points);
   if (closed) m_out += "h\n";
   m_gathered = true;
 }
@@ -107,12 +111,7 @@ void PdfCanvas::fill(const std::vector<std::vector<PagePoint>>& rings) {
     if (ring.size() < 3 || !std::all_of(ring.begin(), ring.end(), finite)) continue;
     if (!any) fillState();
     any = true;
-    point(ring[0].x, ring[0].y);
-    m_out += "m\n";
-    for (size_t i = 1; i < ring.size(); ++i) {
-      point(ring[i].x, ring[i].y);
-      m_out += "l\n";
-    }
+    path(ring);
     m_out += "h\n";
   }
   if (any) m_out += "f*\n";

@@ -39,6 +39,8 @@ class PdfCanvas : public Canvas {
   // Strokes the gathered polylines.
   void flush();
   void point(double x, double y);
+  // The points as one open subpath.
+  void path(const std::vector<PagePoint>& points);
   void number(double v, int decimals = 3);
   // Brings the page's colour (fill or stroke) and line width to the pen's.
   void strokeState();
