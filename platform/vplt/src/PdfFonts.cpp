@@ -189,10 +189,13 @@ bool PdfFonts::layout(const PdfFaceKey& key, const OdString& text, std::vector<R
   return true;
 }
 
+// A measure adds no glyphs to the fonts: the text may never be shown.
 double PdfFonts::advance(const PdfFaceKey& key, const OdString& text) {
-  std::vector<Run> runs;
-  double width = 0;
-  return layout(key, text, runs, width) ? width : 0;
+  Face* f = face(key);
+  if (!f) return 0;
+  cairo_text_extents_t extents;
+  cairo_scaled_font_text_extents(f->font, vx::WideToUtf8(text.c_str()).c_str(), &extents);
+  return cairo_scaled_font_status(f->font) == CAIRO_STATUS_SUCCESS ? extents.x_advance / kUnitsPerEm : 0;
 }
 
 void PdfFonts::writeFont(const Face& face, const Font& font) {
