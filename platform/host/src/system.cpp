@@ -151,6 +151,7 @@ void CQnSystem::reset() {
   settings.clear();
   idle.clear();
   services.fontList()->set(vx::host::DefaultFonts());
+  services.uiServices()->clear();
   styleTables.clear();
   pick = 0;
   servicesPresent = true;
