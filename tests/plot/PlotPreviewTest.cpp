@@ -363,6 +363,77 @@ TEST_F(PlotPreviewTest, TheViewsZoomStaysWithinItsLimitsAndAUserBreakStopsTheDra
   EXPECT_EQ(record.plotRotation, before.plotRotation);
 }
 
+// The mouse over the view shows the current tool's cursor from the module's
+// resources.
+std::wstring CursorOver(HWND view) {
+  const POINT centre = vx::win32::ClientCenter(view);
+  vx::win32::MouseMove(POINT{centre.x + 7, centre.y + 5});
+  vx::win32::PumpMessages();
+  vx::win32::MouseMove(centre);
+  vx::win32::PumpMessages();
+  return vx::win32::DescribeCursor(::GetCursor());
+}
+
+TEST_F(PlotPreviewTest, TheContextMenuTheCursorsAndThePaperColourAreTheHostsAndTheTools) {
+  PlotLayoutEx record;
+  ASSERT_EQ(GetPlotMivoService()->getLayoutPlotLayout(LayoutId(L"Plan A3"), record, true), eOk);
+  record.plotCfgName = kPdf;
+  const COLORREF cream = RGB(255, 250, 220);
+  const int icons = vx::win32::IconCount();
+  vx::host::SetCurrentColor(kVxPaperColorIndex, cream);
+  std::vector<std::wstring> menus;
+  std::vector<UINT> picks{kPan, kPlot};
+  vx::win32::SetPopupMenuChooser([&](HMENU menu, POINT) -> UINT {
+    menus.push_back(vx::win32::DescribeMenu(menu));
+    const UINT pick = picks.front();
+    picks.erase(picks.begin());
+    return pick;
+  });
+  auto rightClick = [](DialogRobot& r) {
+    vx::win32::Click(vx::win32::MouseButton::Right, vx::win32::ClientCenter(r.control(kViewId)));
+    vx::win32::PumpMessages();
+    return RobotResult::Done();
+  };
+  user.expectDialog(
+      PreviewScript()
+          .inspect([&](DialogRobot& r) {
+            EXPECT_EQ(CursorOver(r.control(kViewId)), L"module:934");
+            // The paper takes the host's colour.
+            EXPECT_EQ(LookAt(r.control(kViewId), Png("cream.png"), cream).paperColor, cream);
+          })
+          .act(L"right click, Pan", rightClick)
+          .inspect([&](DialogRobot& r) {
+            ASSERT_EQ(menus.size(), 1u);
+            EXPECT_NE(menus[0].find(L"Zoom [id 59435, checked]"), std::wstring::npos) << menus[0];
+            EXPECT_NE(menus[0].find(L"Plot [id 937, grayed]"), std::wstring::npos) << menus[0];
+            EXPECT_EQ(ViewOf(r)->Tool(), kPan);
+            EXPECT_EQ(r.checked(kPan), BST_CHECKED);
+            EXPECT_EQ(r.checked(kZoom), BST_UNCHECKED);
+            EXPECT_EQ(CursorOver(r.control(kViewId)), L"module:936");
+          })
+          .act(L"right click, the grayed Plot", rightClick)
+          .inspect([&](DialogRobot& r) {
+            // A grayed item cannot be chosen: the menu closes, the preview stays.
+            ASSERT_EQ(menus.size(), 2u);
+            EXPECT_NE(menus[1].find(L"Pan [id 59434, checked]"), std::wstring::npos) << menus[1];
+            EXPECT_FALSE(r.closed());
+          })
+          .click(kZoomWindow)
+          .inspect([&](DialogRobot& r) {
+            EXPECT_EQ(CursorOver(r.control(kViewId)), L"module:935");
+            // Without the host's colours the paper is white.
+            vx::host::SetCurrentColorsAvailable(false);
+            EXPECT_TRUE(r.click(kZoomFit));
+            EXPECT_EQ(LookAt(r.control(kViewId), Png("white.png")).paperColor, RGB(255, 255, 255));
+          })
+          .cancel());
+  EXPECT_EQ(static_cast<MivoPlotPreviewService*>(preview.get())->previewPlot(record, 0), kCloseCode);
+  user.finish();
+  vx::win32::SetPopupMenuChooser(nullptr);
+  // The cursors the view loaded went with it.
+  EXPECT_EQ(vx::win32::IconCount(), icons);
+}
+
 TEST_F(PlotPreviewTest, PreviewWithoutAProgressServiceOrDrawingShowsNothing) {
   PlotLayoutEx record;
   ASSERT_EQ(GetPlotMivoService()->getLayoutPlotLayout(LayoutId(L"Plan A3"), record, true), eOk);

@@ -12,6 +12,8 @@ namespace {
 
 // Rows per band: small enough that a user break is seen soon.
 constexpr int kBandRows = 64;
+// The page's empty paper: the caller's paper shows through it.
+constexpr COLORREF kPaperKey = 0xFFFFFF;
 
 // Capability indexes of the preview context.
 constexpr int kHorzRes = 8, kVertRes = 10, kLogPixelsX = 88, kLogPixelsY = 90;
@@ -101,7 +103,7 @@ bool DrawPagePart(HDC dc, const VxPlPreviewImage& page, const RECT& source, cons
       const int rows = std::min(kBandRows, ch - top);
       const int y0 = target.top + static_cast<int>(static_cast<long long>(top) * height / ch);
       const int y1 = target.top + static_cast<int>(static_cast<long long>(top + rows) * height / ch);
-      if (y1 > y0) ::StretchBlt(dc, target.left, y0, width, y1 - y0, copy.dc(), 0, top, cw, rows, SRCCOPY);
+      if (y1 > y0) ::TransparentBlt(dc, target.left, y0, width, y1 - y0, copy.dc(), 0, top, cw, rows, kPaperKey);
     }
     return true;
   }
@@ -131,7 +133,7 @@ bool DrawPagePart(HDC dc, const VxPlPreviewImage& page, const RECT& source, cons
   }
   MemoryBitmap reduced(dc, width, height, bits);
   // What was drawn before a break stays; the rest is left as it was.
-  if (done > 0) ::BitBlt(dc, target.left, target.top, width, done, reduced.dc(), 0, 0, SRCCOPY);
+  if (done > 0) ::TransparentBlt(dc, target.left, target.top, width, done, reduced.dc(), 0, 0, width, done, kPaperKey);
   return finished;
 }
 

@@ -18,7 +18,8 @@
 //      logical (0, 0) is the printable area's corner and a logical unit is
 //      a device unit of this context
 //   1  a PreviewDrawRequest*: draws the page's part within the rectangle
-//      through the target's mapping. The abort callback is asked before each
+//      through the target's mapping, over the paper the caller drew (the
+//      page's white is not drawn). The abort callback is asked before each
 //      band of rows: 1 stops (what is drawn stays), 2 goes on. Quality 2
 //      draws quickly (every other row and column of the page).
 // Results: 1 done, 2 a draw stopped by the callback, 0 an unknown code, -1
