@@ -108,22 +108,39 @@ WORD NextIconOrdinal(const std::vector<ResourceEntry>& entries, WORD type = kIco
 
 }  // namespace
 
-bool ParseImageFile(RcStatementParser& p, ResourceId name, const RcToken& statement, bool icon) {
+namespace {
+
+// The file a statement names, read whole; false (after a report) when it
+// cannot be found or read, and `parsed` false when the statement itself
+// does not parse.
+bool ReadStatementFile(RcStatementParser& p, const RcToken& statement, std::string& bytes, std::wstring& path,
+                       bool& parsed) {
   RcStatementContext& c = p.Context();
   p.SkipMemoryAttributes();
   std::wstring fileName;
-  if (!p.String(fileName, L"file name")) return false;
-  const std::wstring path = FindFile(c, statement, fileName);
+  parsed = p.String(fileName, L"file name");
+  if (!parsed) return false;
+  path = FindFile(c, statement, fileName);
   if (path.empty()) {
     p.Report(statement, L"cannot find " + statement.text + L" file '" + fileName + L"'");
-    return true;
+    return false;
   }
   if (c.options.dependencies) c.options.dependencies->push_back(path);
-  std::string bytes;
   if (!ReadFileBytes(ToSystemPath(path), bytes)) {
     p.Report(statement, L"cannot read '" + path + L"'");
-    return true;
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool ParseImageFile(RcStatementParser& p, ResourceId name, const RcToken& statement, bool icon) {
+  RcStatementContext& c = p.Context();
+  std::string bytes;
+  std::wstring path;
+  bool parsed = true;
+  if (!ReadStatementFile(p, statement, bytes, path, parsed)) return parsed;
   std::wstring problem;
   if (!icon) {
     std::vector<BYTE> data;
@@ -157,20 +174,10 @@ bool ParseImageFile(RcStatementParser& p, ResourceId name, const RcToken& statem
 
 bool ParseCursorFile(RcStatementParser& p, ResourceId name, const RcToken& statement) {
   RcStatementContext& c = p.Context();
-  p.SkipMemoryAttributes();
-  std::wstring fileName;
-  if (!p.String(fileName, L"file name")) return false;
-  const std::wstring path = FindFile(c, statement, fileName);
-  if (path.empty()) {
-    p.Report(statement, L"cannot find CURSOR file '" + fileName + L"'");
-    return true;
-  }
-  if (c.options.dependencies) c.options.dependencies->push_back(path);
   std::string bytes;
-  if (!ReadFileBytes(ToSystemPath(path), bytes)) {
-    p.Report(statement, L"cannot read '" + path + L"'");
-    return true;
-  }
+  std::wstring path;
+  bool parsed = true;
+  if (!ReadStatementFile(p, statement, bytes, path, parsed)) return parsed;
   std::wstring problem;
   std::vector<IconImage> images;
   if (!IconImages(bytes, images, problem, 2)) {
