@@ -10,6 +10,7 @@
 #include "HostCommands.h"
 #include "OutputFiles.h"
 #include "PlotModule.h"
+#include "ProgressLine.h"
 #include "Settings.h"
 #include "base/Quoted.h"
 #include "base/Utf.h"
@@ -125,7 +126,7 @@ void ReportFailures(vx::user::TerminalUser& user, const std::string& script) {
 }  // namespace
 
 int RunMivoSession(const MivoOptions& options, const std::string& executable, std::istream& in, std::ostream& out,
-                   bool terminal) {
+                   bool terminal, bool outputTerminal) {
   std::string error;
   if (!LoadMivoSettings(error)) {
     out << "mivo: " << error << "\n";
@@ -146,6 +147,7 @@ int RunMivoSession(const MivoOptions& options, const std::string& executable, st
   host->SetFailureHook(fail);
   user.setFileWritten([&host](const std::wstring& path) { host->Add(path); });
   PlotModule module;
+  ProgressLine progress(user, outputTerminal);
   int status = kExitOk;
   const bool started = StartModule(*host, module, executable, error);
   if (started) {

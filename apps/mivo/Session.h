@@ -8,6 +8,7 @@
 #include "Options.h"
 
 // The process's exit status (ExitStatus.h). `terminal`: the input is a
-// terminal, where the Esc key is typed.
+// terminal, where the Esc key is typed; `outputTerminal`: the output is one,
+// where a progress line is rewritten in place.
 int RunMivoSession(const MivoOptions& options, const std::string& executable, std::istream& in, std::ostream& out,
-                   bool terminal);
+                   bool terminal, bool outputTerminal);

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   if (options->script.empty()) {
     const bool terminal = isatty(STDIN_FILENO) != 0;
     vx::user::EscapeKeyEndsLines escapeKey(STDIN_FILENO);
-    return RunMivoSession(*options, ExecutablePath(argv[0]), std::cin, std::cout, terminal);
+    return RunMivoSession(*options, ExecutablePath(argv[0]), std::cin, std::cout, terminal, isatty(STDOUT_FILENO) != 0);
   }
   std::string script;
   if (!ReadScript(options->script, script, error)) {
@@ -70,5 +70,5 @@ int main(int argc, char** argv) {
     return kExitScriptUnreadable;
   }
   std::istringstream in(script);
-  return RunMivoSession(*options, ExecutablePath(argv[0]), in, std::cout, false);
+  return RunMivoSession(*options, ExecutablePath(argv[0]), in, std::cout, false, isatty(STDOUT_FILENO) != 0);
 }

@@ -62,3 +62,8 @@ OdString& LastSheetListPath() {
   static OdString path;
   return path;
 }
+
+uint32_t& LastPageSetupImportDialogEnd() {
+  static uint32_t ended = 0;
+  return ended;
+}

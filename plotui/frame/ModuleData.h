@@ -1,7 +1,9 @@
 #pragma once
 // Data that lives as long as the module and is never persisted: the captions
 // of the publish dialog's page-setup details list, the publish password last
-// typed and the sheet-list path last chosen.
+// typed, the sheet-list path last chosen and when the page-setup import's
+// file dialog last ended.
+#include <cstdint>
 #include <string>
 
 #include "sdk/OdString.h"
@@ -28,3 +30,7 @@ class LastPublishPassword {
 
 // The sheet-list path last chosen, the default of the next sheet-list prompt.
 OdString& LastSheetListPath();
+
+// When the page-setup import's file dialog last ended (GetTickCount); 0
+// before the first.
+uint32_t& LastPageSetupImportDialogEnd();

@@ -6,6 +6,7 @@
 #include "frame/HostServices.h"
 #include "host/result_codes.h"
 #include "pagesetup/PageSetupMgrDlg.h"
+#include "pagesetup/PsetupinCmd.h"
 #include "plot/PlotDialogCommand.h"
 #include "preview/PreviewCommand.h"
 #include "plot/SubPlotCmd.h"
@@ -64,6 +65,10 @@ int PlotFromCommandLine(VxPlotUIServiceImp&) {
   return VXRT_NORM;
 }
 
+int ImportPageSetups(VxPlotUIServiceImp&) { return RunPsetupinCommand(); }
+
+int ImportPageSetupsFromCommandLine(VxPlotUIServiceImp&) { return RunSubPsetupinCommand(); }
+
 int ExportCurrentLayout(VxPlotUIServiceImp&) {
   RunExportCommand();
   return VXRT_NORM;
@@ -86,8 +91,8 @@ constexpr PlotUiCommand kCommands[kPlotUiCommandCount] = {
     nullptr,              // 12 Publish dialog on a sheet list
     nullptr,              // 13 command-line publish
     PlotFromCommandLine,  // 14 command-line plot
-    nullptr,              // 15 page-setup import
-    nullptr,              // 16 command-line page-setup import
+    ImportPageSetups,     // 15 page-setup import
+    ImportPageSetupsFromCommandLine,  // 16 command-line page-setup import
     PreviewAndPlot,       // 17 preview of the current layout
     OpenPlotterFolder,    // 18 plotter configurations folder
     ExportCurrentLayout,  // 19 export the current layout to a file

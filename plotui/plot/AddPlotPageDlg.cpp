@@ -11,6 +11,7 @@
 #include "mfc/controls_basic.h"
 #include "mfc/ddx.h"
 #include "user/message_box_flags.h"
+#include "vplt/PlotUtility.h"
 #include "win32/message_box.h"
 
 IMPLEMENT_DYNAMIC(CVxAddPlotPageDlg, CVxUiDialog)
@@ -22,9 +23,6 @@ BEGIN_MESSAGE_MAP(CVxAddPlotPageDlg, CVxUiDialog)
 END_MESSAGE_MAP()
 
 namespace {
-
-// What a page setup name may not hold.
-constexpr const wchar_t* kRefusedCharacters = L"<>/\\\":;?*|,=`";
 
 CString Text(uint32_t id, const wchar_t* defaultText) {
   PlotUiString text(id, defaultText);
@@ -90,7 +88,9 @@ bool CVxAddPlotPageDlg::ValidatePageSetupName() {
   CString name;
   GetDlgItemText(kName, name);
   name.Trim(L" ");
-  if (name.IsEmpty() || name.FindOneOf(kRefusedCharacters) >= 0) {
+  // One rule for the characters a page setup name may not hold, shared with
+  // the New Page Setup dialog and the manager's rename.
+  if (!PlotUtility::isValidName(OdString(static_cast<LPCWSTR>(name)))) {
     CString message;
     message.Format(Text(20133,
                         L"页面设置名称中包含无效字符: %s。\n页面设置名称中不能包含下列字符:\n"

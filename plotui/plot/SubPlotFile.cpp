@@ -39,15 +39,6 @@ CString InDocumentsFolder(const CString& name) {
   return path + name;
 }
 
-const wchar_t* const kYesWords[] = {L"Yes", L"ye", L"y", L"_Yes", L"_ye", L"_y"};
-const wchar_t* const kNoWords[] = {L"No", L"n", L"_No", L"_n", L""};
-
-bool OneOf(const CString& answer, const auto& words) {
-  for (const wchar_t* word : words)
-    if (SameText(answer, word)) return true;
-  return false;
-}
-
 }  // namespace
 
 CString CVxSubPlotCmd::PlotFileExtension() const { return CString(m_config.getDefaultExtName().c_str()); }
@@ -141,12 +132,12 @@ int CVxSubPlotCmd::PromptPlotToFileText() {
     const int result = AskName(true, Text(kPlotToFilePrompt), answer);
     if (result == VXRT_CANCEL) break;
     if (result != VXRT_NORM) return result;
-    if (OneOf(answer, kYesWords)) {
+    if (IsYesAnswer(answer)) {
       if (!PromptPlotFileName()) return VXRT_CANCEL;
       m_bPlotToFile = true;
       break;
     }
-    if (OneOf(answer, kNoWords)) break;
+    if (IsNoAnswer(answer)) break;
     vxutPrintf(L"%s", static_cast<LPCWSTR>(Text(kAnswerYesOrNo)));
   }
   return PromptSaveChanges();

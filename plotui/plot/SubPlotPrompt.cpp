@@ -1,6 +1,7 @@
 #include "plot/SubPlotPrompt.h"
 
 #include <cstdarg>
+#include <initializer_list>
 
 #include "frame/HostServices.h"
 #include "host/command_line.h"
@@ -65,6 +66,20 @@ void AnswerYesOrNo() {
 void NotFound(const wchar_t* answer) { PromptPrintf(Text(kNotFound), answer ? answer : L""); }
 
 bool SameText(const wchar_t* a, const wchar_t* b) { return _wcsicmp(a ? a : L"", b ? b : L"") == 0; }
+
+namespace {
+
+bool OneOf(const wchar_t* answer, std::initializer_list<const wchar_t*> words) {
+  for (const wchar_t* word : words)
+    if (SameText(answer, word)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool IsYesAnswer(const wchar_t* answer) { return OneOf(answer, {L"Yes", L"ye", L"y", L"_Yes", L"_ye", L"_y"}); }
+
+bool IsNoAnswer(const wchar_t* answer) { return OneOf(answer, {L"No", L"n", L"_No", L"_n", L""}); }
 
 }  // namespace subplot
 

@@ -34,5 +34,9 @@ void AnswerYesOrNo();
 void NotFound(const wchar_t* answer);
 
 bool SameText(const wchar_t* a, const wchar_t* b);  // without regard to case
+// Typed answers to a yes-or-no question without keywords: "Y", "Ye", "Yes"
+// and "N", "No" or nothing, each also with "_", without regard to case.
+bool IsYesAnswer(const wchar_t* answer);
+bool IsNoAnswer(const wchar_t* answer);
 
 }  // namespace subplot

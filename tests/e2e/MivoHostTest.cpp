@@ -240,8 +240,9 @@ TEST_F(MivoHostTest, SetvarRefusesValuesOutOfRangeAndKeepsTheOldOne) {
 TEST_F(MivoHostTest, UnsavedChangesAreOfferedBeforeOpenAndQuitThrowThemAway) {
   const auto other = temp.path() / "other.dxf";
   std::filesystem::copy_file(kSample, other);
-  // Cancel keeps the drawing open; Yes at QUIT saves it.
-  MivoRun run = Run("LAYOUT\nLayout1\nOPEN\ncancel\nQUIT\nyes\n");
+  // Cancel keeps the drawing open; Yes at QUIT saves it, with the layout
+  // made current.
+  MivoRun run = Run("LAYOUT\nLayout1\nSETVAR\nINSUNITS\n6\nOPEN\ncancel\nQUIT\nyes\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Count(run.output, "Save changes to plan.dxf?\n(yes/no/cancel): "), 2u) << run.output;
   EXPECT_EQ(run.output.find("Drawing to open: "), std::string::npos) << run.output;
@@ -249,11 +250,30 @@ TEST_F(MivoHostTest, UnsavedChangesAreOfferedBeforeOpenAndQuitThrowThemAway) {
   EXPECT_EQ(vx::test::DxfHeaderValue(drawing, "$TILEMODE"), "0");
 
   // No at OPEN gives the changes up; the drawing opened has none to ask about.
-  run = Run("LAYOUT\nModel\nOPEN\nno\nother.dxf\nQUIT\n");
+  run = Run("LAYOUT\nModel\nSETVAR\nINSUNITS\n5\nOPEN\nno\nother.dxf\nQUIT\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Count(run.output, "Save changes to "), 1u) << run.output;
   EXPECT_NE(run.output.find("Opened other.dxf.\n"), std::string::npos) << run.output;
   EXPECT_EQ(vx::test::DxfHeaderValue(drawing, "$TILEMODE"), "0");
+}
+
+TEST_F(MivoHostTest, ADrawingLeftAsItWasIsNotOfferedForSaving) {
+  struct Case {
+    const char* name;
+    std::string script;
+  };
+  const Case cases[] = {
+      {"layouts switched", "LAYOUT\nLayout1\nLAYOUT\nModel\nLAYOUT\nLayout1\n"},
+      // The dialog sets DIMZIN to measure its texts and sets it back.
+      {"the page setup dialog cancelled", "LAYOUT\nLayout1\nPAGESETUPDIALOG\ncancel\n"},
+      {"a variable set to its value and set back", "SETVAR\nINSUNITS\n\nSETVAR\nINSUNITS\n6\nSETVAR\nINSUNITS\n4\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MivoRun run = Run(c.script + "QUIT\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "Save changes to "), 0u) << run.output;
+  }
 }
 
 TEST_F(MivoHostTest, TheSettingsFileIsTextTheUsualToolsRead) {

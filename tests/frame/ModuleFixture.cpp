@@ -19,6 +19,7 @@ void ModuleTest::SetUp() {
   vx::win32::ResetShell();
   VxPlPlotFactory::setCreationFailure(eOk);
   ResetPageSetupDetailCaptions();
+  LastPageSetupImportDialogEnd() = 0;
   service = OdSmartPtr<VxPlotUIServiceImp>(new VxPlotUIServiceImp, kOdRxObjAttach);
   service->OnServiceRegistered(L"ALL");
 }

@@ -5,6 +5,7 @@
 // and New share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "win32/controls/listview.h"
 #include "win32/controls/menu.h"
 #include "win32/input.h"
+#include "win32/timers.h"
 
 namespace {
 
@@ -489,22 +491,30 @@ TEST_F(PageSetupMgrTest, TheSavedDrawingHoldsThePageSetupsMadeAndTheLayoutFollow
   EXPECT_EQ(PageSetupNames(), (std::vector<std::wstring>{L"A4 colour", L"Plot sheet"}));
 }
 
-TEST_F(PageSetupMgrTest, ImportRunsWithTheFileDialogAndKeepsTheSelectionAndFiledia) {
+TEST_F(PageSetupMgrTest, ImportRunsWithTheFileDialogListsWhatCameAndKeepsTheSelectionAndFiledia) {
+  const std::filesystem::path source = temp.path() / "import-source.dxf";
+  std::filesystem::copy_file(std::filesystem::path(VX_TEST_DATA_DIR) / "pagesetup" / "source.dxf", source);
   int filediaDuringImport = -1;
   ASSERT_EQ(GetPlotSystemService()->setVarInt(L"FILEDIA", 0, true), VXRT_NORM);
+  vx::win32::AdvanceClock(1000);
   std::wstring selected;
+  std::vector<std::wstring> rows;
   RunManager(Manager()
                  .select(kList, L"A4 plotter color")
                  .click(kImport)
-                 .inspect([&](DialogRobot& r) { selected = SelectedText(r); })
+                 .inspect([&](DialogRobot& r) {
+                   selected = SelectedText(r);
+                   rows = r.items(kList);
+                 })
                  .ok(),
              [&] {
-               user.expectMessageBox(L"Importing page setups is not available in this build.", IDOK);
+               user.expectFileDialog(L"从文件选择页面设置", vx::Utf8ToWide(source.string()));
+               user.expectDialog(DialogScript::ForTemplate(593).select(717, L"Plan A1").ok());
              });
-  ASSERT_FALSE(user.asked().empty());
   GetPlotSystemService()->getVarInt(L"FILEDIA", filediaDuringImport, true);
   EXPECT_EQ(filediaDuringImport, 0) << "FILEDIA gets its value back";
   EXPECT_EQ(selected, L"A4 plotter color");
+  EXPECT_NE(std::find(rows.begin(), rows.end(), L"Plan A1"), rows.end());
 }
 
 // The New Page Setup dialog on its own.

@@ -59,7 +59,9 @@ TEST_F(AddPageSetupTest, RefusesEmptyNamesAndNamesWithRefusedCharacters) {
   };
   const Case cases[] = {
       {L"   ", false, L""},       {L"a;b", false, L""},     {L"a<b", false, L""}, {L"a`b", false, L""},
-      {L"a=b", false, L""},       {L"  Big sheet  ", true, L"Big sheet"},
+      {L"a=b", false, L""},       {L"a:b", false, L""},
+      // The shared page-setup name rule also refuses the closing quotation mark.
+      {L"a\u201Db", false, L""}, {L"  Big sheet  ", true, L"Big sheet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed, c.typed + wcslen(c.typed)));

@@ -16,6 +16,7 @@
 #include "sdk/DbPlotSettings.h"
 #include "stamp/PlotStampMark.h"
 #include "stamp/StampControlIds.h"
+#include "win32/timers.h"
 
 namespace {
 
@@ -306,6 +307,7 @@ TEST_F(PlotDlgTest, DecliningToMakeAStampSettingsFileTurnsTheStampOff) {
 
 TEST_F(PlotDlgTest, ImportEntrySetsFileDialogsOnForTheImportAndRebuildsTheList) {
   ASSERT_EQ(GetPlotSystemService()->setVarInt(L"FILEDIA", 0, true), VXRT_NORM);
+  vx::win32::AdvanceClock(1000);
   PlotProbe dialog;
   Items after;
   RunPlot(dialog,
@@ -313,7 +315,7 @@ TEST_F(PlotDlgTest, ImportEntrySetsFileDialogsOnForTheImportAndRebuildsTheList) 
               .pick(kPageSetupList, L"输入...")
               .inspect([&](DialogRobot& r) { after = r.items(kPageSetupList); })
               .cancel(),
-          [&] { user.expectMessageBox(L"Importing page setups is not available in this build.", IDOK); });
+          [&] { user.expectFileDialogCancel(L"从文件选择页面设置"); });
   EXPECT_EQ(after.size(), 6u);
   int fileDialogs = -1;
   GetPlotSystemService()->getVarInt(L"FILEDIA", fileDialogs, true);

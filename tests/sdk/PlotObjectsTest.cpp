@@ -2,6 +2,10 @@
 // settings validator of the host services.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <utility>
+#include <vector>
+
 #include "EzdxfCheck.h"
 #include "SdkTestSupport.h"
 #include "sdk/Db.h"
@@ -75,6 +79,68 @@ TEST(PlotObjects, VisualStyleAndRenderPresetSurviveSaveInEzdxfAndHere) {
   ASSERT_FALSE(renamed.isNull());
   EXPECT_EQ(renamed->name(), L"Final plot");
   EXPECT_EQ(renamed->description(), L"Quick check");
+}
+
+// The groups of the object with that handle, as (code, value) lines.
+std::vector<std::pair<std::string, std::string>> objectGroups(const std::string& text, const std::string& handle) {
+  std::istringstream in(text);
+  std::vector<std::pair<std::string, std::string>> all, object;
+  std::string code, value;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    auto trim = [](std::string s) {
+      s.erase(0, s.find_first_not_of(" \r"));
+      s.erase(s.find_last_not_of(" \r") + 1);
+      return s;
+    };
+    all.emplace_back(trim(code), trim(value));
+  }
+  for (size_t i = 0; i + 1 < all.size(); ++i) {
+    if (all[i].first != "0" || all[i + 1].first != "5" || all[i + 1].second != handle) continue;
+    for (size_t j = i; j < all.size() && (j == i || all[j].first != "0"); ++j) object.push_back(all[j]);
+  }
+  return object;
+}
+
+// The fixture's style "Plot shaded" of a drawing, whose type and flag are
+// those of its first 70 and 291 groups.
+OdDbVisualStylePtr shadedStyle(OdDbDatabase* db, OdDb::OpenMode mode) {
+  OdDbDictionaryPtr styles = db->getVisualStyleDictionaryId(false).safeOpenObject();
+  OdDbVisualStylePtr style = styles->getAt(L"Plot shaded", mode);
+  EXPECT_FALSE(style.isNull());
+  if (!style.isNull()) {
+    EXPECT_EQ(style->type(), OdDbVisualStyle::kRealistic);
+    EXPECT_FALSE(style->isInternalUseOnly());
+  }
+  return style;
+}
+
+TEST(PlotObjects, AChangedVisualStyleKeepsItsRepeatedGroupsAndItsFirstOnesStayItsOwn) {
+  // ezdxf's style: description, type 8 and 291 0, then property records in
+  // which 70 (58, 3, 12) and 291 (1) come again.
+  const std::string fixture = fixturePath("visualstyle.dxf");
+  OdDbDatabasePtr db = oddbHostApplicationServices()->readFile(wide(fixture));
+  std::string handle;
+  {
+    OdDbVisualStylePtr style = shadedStyle(db.get(), OdDb::kForWrite);
+    ASSERT_FALSE(style.isNull());
+    style->setDescription(L"Plot grey");
+    handle = narrow(style->objectId().getHandle().ascii());
+  }
+  TempDir dir;
+  const std::string path = dir.file("changed.dxf");
+  db->writeFile(wide(path));
+
+  auto before = objectGroups(readText(fixture), handle);
+  const auto after = objectGroups(readText(path), handle);
+  ASSERT_FALSE(before.empty());
+  for (auto& group : before)
+    if (group.first == "2") group.second = "Plot grey";
+  EXPECT_EQ(after, before);
+  OdDbDatabasePtr back = oddbHostApplicationServices()->readFile(wide(path));
+  shadedStyle(back.get(), OdDb::kForRead);
+  EXPECT_EQ(vx::test::EzdxfFindings(dir.path(), path, R"json({"objects": {
+      "ACAD_VISUALSTYLE": {"Plot shaded": {"dxftype": "VISUALSTYLE", "description": "Plot grey", "style_type": 8}}}})json"),
+            "");
 }
 
 TEST(PlotObjects, ObjectsOpenedForReadRefuseChanges) {

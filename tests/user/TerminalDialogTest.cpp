@@ -104,7 +104,7 @@ TEST_F(TerminalDialogTest, EachActionLineChangesTheDialogOrSaysWhyNot) {
        L"None", -1},
       {L"ok now", L"! usage: ok\n", 1100, L"", -1},
       {L"next", L"! this dialog has no Next button (not a wizard)\n", 1100, L"", -1},
-      {L"plot", L"! unknown action \"plot\"; the actions are: pick set check uncheck click select tab next back finish "
+      {L"plot", L"! unknown action \"plot\"; the actions are: pick set check uncheck click select select+ dblclick column tab next back finish "
                 L"drag wheel ok cancel close show snapshot\n",
        1100, L"", -1},
       {L"drag 1101 1 2 3", L"! usage: drag <id> <x1> <y1> <x2> <y2> [middle]\n", 1101, L"None", -1},

@@ -126,5 +126,19 @@ TEST(TerminalUserTest, EchoShowsTheAnswersOfAScript) {
   EXPECT_EQ(out.str(), "Driver: PDF\n");
 }
 
+TEST(TerminalUserTest, ARewrittenLineReplacesItselfAndGivesWayToOtherOutput) {
+  Terminal t("");
+  t.user.print(L"Command: ");
+  t.user.rewriteLine(L"10%");
+  t.user.rewriteLine(L"60%");
+  // Other output ends the line where it stands; the next state starts anew.
+  t.user.print(L"\nNote\n");
+  t.user.rewriteLine(L"90%");
+  t.user.clearRewrittenLine();
+  t.user.print(L"Done\n");
+  t.user.clearRewrittenLine();  // nothing of it is left to clear
+  EXPECT_EQ(t.out.str(), "Command: \n\r10%\x1b[K\r60%\x1b[K\nNote\n\r90%\x1b[K\r\x1b[KDone\n");
+}
+
 }  // namespace
 }  // namespace vx::user

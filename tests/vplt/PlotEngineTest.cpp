@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "PdfWords.h"
 #include "VpltFixture.h"
@@ -362,38 +364,45 @@ TEST_F(PlotEngineTest, TheProtocolIsKept) {
   EXPECT_EQ(VxPlPlotFactory::createPublishEngine(engine), eNotApplicable);
 }
 
+// A progress window that keeps what the engine does to it: the sheet bar's
+// positions (its range is the test's) and whether the plot is cancelled.
+struct RecordingProgress : VxPlPlotProgressDialog {
+  bool cancelled = false;
+  int low = 0, high = 100;
+  std::vector<std::string>* log = nullptr;
+  bool isPlotCancelled() const override { return cancelled; }
+  void setPlotCancelStatus(int) override {}
+  int getPlotCancelStatus() const override { return 0; }
+  void setPlotProgressRange(int, int) override {}
+  void getPlotProgressRange(int&, int&) const override {}
+  void setPlotProgressPos(int) override {}
+  int getPlotProgressPos() const override { return 0; }
+  bool isSheetCancelled() const override { return false; }
+  void setSheetCancelStatus(int) override {}
+  int getSheetCancelStatus() const override { return 0; }
+  void setSheetProgressRange(int, int) override {}
+  void getSheetProgressRange(int& l, int& h) const override { l = low, h = high; }
+  void setSheetProgressPos(int position) override {
+    if (log) log->push_back("bar " + std::to_string(position));
+  }
+  int getSheetProgressPos() const override { return 0; }
+  bool setVisible(bool) override { return true; }
+  bool isVisible() const override { return true; }
+  bool setStatusText(const wchar_t*) override { return true; }
+  bool getStatusText(wchar_t*&) const override { return false; }
+  void reservedHook() override {}
+  bool resetPlotStatus() override { return true; }
+  bool markPlotEnded() override { return true; }
+  bool resetSheetStatus() override { return true; }
+  bool markSheetEnded() override { return true; }
+  bool setMessageString(int, const wchar_t*) override { return true; }
+  bool getMessageString(int, wchar_t*&) const override { return true; }
+  bool isSingleSheet() const override { return true; }
+  void destroy() override {}
+};
+
 TEST_F(PlotEngineTest, APlotCancelledInTheProgressWindowWritesNothing) {
-  // The engine reads only the cancel state.
-  struct Progress : VxPlPlotProgressDialog {
-    bool cancelled = false;
-    bool isPlotCancelled() const override { return cancelled; }
-    void setPlotCancelStatus(int) override {}
-    int getPlotCancelStatus() const override { return 0; }
-    void setPlotProgressRange(int, int) override {}
-    void getPlotProgressRange(int&, int&) const override {}
-    void setPlotProgressPos(int) override {}
-    int getPlotProgressPos() const override { return 0; }
-    bool isSheetCancelled() const override { return false; }
-    void setSheetCancelStatus(int) override {}
-    int getSheetCancelStatus() const override { return 0; }
-    void setSheetProgressRange(int, int) override {}
-    void getSheetProgressRange(int&, int&) const override {}
-    void setSheetProgressPos(int) override {}
-    int getSheetProgressPos() const override { return 0; }
-    bool setVisible(bool) override { return true; }
-    bool isVisible() const override { return true; }
-    bool setStatusText(const wchar_t*) override { return true; }
-    bool getStatusText(wchar_t*&) const override { return false; }
-    void reservedHook() override {}
-    bool resetPlotStatus() override { return true; }
-    bool markPlotEnded() override { return true; }
-    bool resetSheetStatus() override { return true; }
-    bool markSheetEnded() override { return true; }
-    bool setMessageString(int, const wchar_t*) override { return true; }
-    bool getMessageString(int, wchar_t*&) const override { return true; }
-    bool isSingleSheet() const override { return true; }
-    void destroy() override {}
-  } progress;
+  RecordingProgress progress;
   progress.cancelled = true;
   PlotLayoutEx record = modelRecord(db.get(), L"$:PDF 1.0");
   VxPlPlotInfo info;
@@ -407,6 +416,37 @@ TEST_F(PlotEngineTest, APlotCancelledInTheProgressWindowWritesNothing) {
   engine->endPlot();
   engine->destroy();
   EXPECT_THAT(filesIn(temp.path()), ::testing::IsEmpty());
+}
+
+TEST_F(PlotEngineTest, APlotMovesTheSheetBarThroughItsRangeAndTellsEachSheetsStatus) {
+  for (VxPlPlotEngine::Kind kind : {VxPlPlotEngine::kPlot, VxPlPlotEngine::kPreview}) {
+    SCOPED_TRACE(kind);
+    std::vector<std::string> log;
+    RecordingProgress progress;
+    progress.low = 100, progress.high = 300;
+    progress.log = &log;
+    PlotLayoutEx record = modelRecord(db.get(), L"$:PDF 1.0");
+    VxPlPlotInfo info;
+    prepare(info, record);
+    VxPlPlotEngine* engine = nullptr;
+    ASSERT_EQ(kind == VxPlPlotEngine::kPlot ? VxPlPlotFactory::createPlotEngine(engine)
+                                            : VxPlPlotFactory::createPreviewEngine(engine, 0),
+              eOk);
+    engine->setSheetStatusHandler([&](int status, const VxPlPlotInfo& sheet) {
+      log.push_back("status " + std::to_string(status));
+      EXPECT_EQ(&sheet, &info);
+    });
+    ASSERT_EQ(engine->beginPlot(&progress), eOk);
+    ASSERT_EQ(engine->beginDocument(info, L"d", nullptr, 1, true, out("s.pdf")), eOk);
+    ASSERT_EQ(engine->endDocument(), eOk);
+    engine->endPlot();
+    engine->destroy();
+    // Drawn (regenerated), then written (sent); a preview leaves the bar to
+    // its caller.
+    const std::vector<std::string> plotted = {"bar 100", "status 0", "bar 120", "bar 220", "status 1", "bar 280",
+                                              "bar 300"};
+    EXPECT_EQ(log, kind == VxPlPlotEngine::kPlot ? plotted : std::vector<std::string>{});
+  }
 }
 
 TEST_F(PlotEngineTest, PreviewRendersThePageAndReturnsTheViewersChoice) {

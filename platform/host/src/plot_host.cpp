@@ -5,6 +5,7 @@
 #include "host/vxut.h"
 #include "host_services.h"
 #include "plot_host_calls.h"
+#include "plot_job_progress.h"
 #include "sdk/DbDatabase.h"
 #include "sdk/RxDictionary.h"
 #include "vplt/PC3File.h"
@@ -121,7 +122,11 @@ class PlotHost : public MivoPlotHost {
     if (OdResult failure = Failure(L"plotPlotLayout")) return failure;
     OdDbDatabase* db = record.layoutId.isNull() ? curDatabase() : record.layoutId.database();
     if (!db) return Report(eNullObjectPointer, L"No drawing is open.");
-    VxPlPlotJobResult result = vxplPlotLayout(record, db, copies, toFile, fileName);
+    VxPlPlotJobResult result;
+    {
+      vx::host::detail::PlotJobProgress progress(1);
+      result = vxplPlotLayout(record, db, copies, toFile, fileName, progress.job());
+    }
     for (const OdString& note : result.notes) vxutPrintf(L"\n%s", note.c_str());
     if (result.status != eOk) return Report(result.status, result.message);
     return eOk;

@@ -10,6 +10,7 @@
 #include "host/sysvars.h"
 #include "host_services.h"
 #include "plot_host_calls.h"
+#include "plot_import.h"
 #include "plot_records.h"
 #include "sdk/DbDatabase.h"
 #include "sdk/DbDictionary.h"
@@ -295,6 +296,19 @@ class MivoService : public VxPlotMivoService {
     target->copyFrom(source);
     if (!OdDbLayout::cast(target).isNull()) PlotUtility::updatePLMinAndMax(target);
     return eOk;
+  }
+
+  OdResult importPlotSettings(OdDbObjectId* visualStyleId, OdDbDatabase* source, OdDbDatabase* target) override {
+    if (!visualStyleId) return eNullObjectPointer;
+    if (const OdResult failure = vx::host::detail::PlotHostFailure(L"importPlotSettings"); failure != eOk)
+      return failure;
+    return vx::host::detail::ImportShadePlotObject(*visualStyleId, source, target);
+  }
+
+  OdResult checkPlotSettingsImport(const OdString& viewName, OdDbDatabase* source, OdDbDatabase* target) override {
+    if (const OdResult failure = vx::host::detail::PlotHostFailure(L"checkPlotSettingsImport"); failure != eOk)
+      return failure;
+    return vx::host::detail::ImportPlotView(viewName, source, target);
   }
 
  private:

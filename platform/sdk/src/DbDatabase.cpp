@@ -39,6 +39,7 @@ OdDbObjectId layoutOf(const OdDbBlockTableRecord* block) { return block ? block-
 bool OdDbDatabase::tilemode() const { return m_impl->headerInt("TILEMODE", 1) != 0; }
 
 void OdDbDatabase::setTilemode(bool modelSpace) {
+  vx::sdk::DatabaseImpl::ViewChange view(*m_impl);
   OdResBufPtr value = OdResBuf::newRb(70, modelSpace ? 1 : 0);
   vx::sdk::HeaderVar* var = m_impl->findVar("TILEMODE");
   if (!var) {
@@ -76,6 +77,7 @@ void OdDbDatabase::setCurrentLayout(const OdDbObjectId& layoutId) {
   auto* layout = layoutId.database() == this ? objectAs<OdDbLayout>(layoutId) : nullptr;
   auto* block = layout ? objectAs<OdDbBlockTableRecord>(DbAccess::layoutBlock(layout)) : nullptr;
   if (!block || layoutId.isErased()) throw OdError(eInvalidInput, L"not a layout of this drawing");
+  vx::sdk::DatabaseImpl::ViewChange view(*m_impl);
   if (block == m_impl->modelSpace()) {
     setTilemode(true);
     return;
@@ -198,7 +200,7 @@ bool OdDbDatabase::newRegApp(const OdString& appName) {
   return true;
 }
 
-bool OdDbDatabase::isModified() const { return m_impl->modified; }
+bool OdDbDatabase::isModified() const { return m_impl->modified || m_impl->headerChanged(); }
 
 OdDbHandle OdDbDatabase::handseed() const { return m_impl->nextHandle; }
 
@@ -207,4 +209,5 @@ void OdDbDatabase::writeFile(const OdString& path) {
   std::string text = vx::sdk::writeDxf(*m_impl);
   vx::sdk::replaceFile(vx::WideToUtf8(path.view()), text);
   m_impl->modified = false;
+  m_impl->keepBaselines();
 }

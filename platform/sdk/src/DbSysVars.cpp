@@ -71,13 +71,45 @@ void OdDbDatabase::setSysVar(const OdString& name, const OdResBuf* value) {
     if (!block || block->getLayoutId().isNull()) throw OdError(eNotApplicable, L"the drawing has no layout");
     return setCurrentLayout(block->getLayoutId());
   }
+  OdResBufPtr current = headerVar(key);
+  // The value it has already: nothing changes.
+  if (vx::sdk::sameChain(current.get(), value)) return;
   vx::sdk::HeaderVar* var = m_impl->findVar(key);
   if (!var) {
     m_impl->header.emplace_back().name = key;
     var = &m_impl->header.back();
     var->twoD = knownTwoD(key);
   }
+  if (!var->baselineKept) {
+    var->baseline = current;
+    var->baselineKept = true;
+  }
   var->value = OdResBuf::copyChain(value);
   var->changed = true;
+  // Counted by its baseline, not as a change of the objects.
+  vx::sdk::DatabaseImpl::ViewChange counted(*m_impl);
   m_impl->changed();
 }
+
+namespace vx::sdk {
+
+bool sameChain(const OdResBuf* a, const OdResBuf* b) {
+  for (; a && b; a = a->next().get(), b = b->next().get())
+    if (!a->isEqualTo(b)) return false;
+  return !a && !b;
+}
+
+bool DatabaseImpl::headerChanged() const {
+  for (const HeaderVar& var : header)
+    if (var.baselineKept && !sameChain(var.baseline.get(), var.value.get())) return true;
+  return false;
+}
+
+void DatabaseImpl::keepBaselines() {
+  for (HeaderVar& var : header) {
+    var.baselineKept = false;
+    var.baseline.release();
+  }
+}
+
+}  // namespace vx::sdk

@@ -6,7 +6,10 @@
 
 namespace {
 constexpr short kVisualStyleCodes[] = {2, 70, 291};
-constexpr vx::sdk::DxfSubclass kSubclasses[] = {{"AcDbVisualStyle", kVisualStyleCodes}};
+// The first 70 is the style's type; later 70 groups belong to its property
+// records (newer files repeat them), as do later 291 groups.
+constexpr short kFirstOnlyCodes[] = {70, 291};
+constexpr vx::sdk::DxfSubclass kSubclasses[] = {{"AcDbVisualStyle", kVisualStyleCodes, kFirstOnlyCodes}};
 constexpr vx::sdk::DxfClassInfo kInfo{"VISUALSTYLE", kSubclasses};
 }  // namespace
 
@@ -16,8 +19,14 @@ void OdDbVisualStyle::dxfInField(int subclass, vx::sdk::DxfIn& in) {
   if (subclass != 0) return;
   switch (in.code()) {
     case 2: m_description = in.string(); break;
-    case 70: m_type = static_cast<std::int16_t>(in.integer()); break;
-    case 291: m_internalOnly = in.boolean(); break;
+    case 70:
+      if (!(m_read & kTypeRead)) m_type = static_cast<std::int16_t>(in.integer());
+      m_read |= kTypeRead;
+      break;
+    case 291:
+      if (!(m_read & kInternalRead)) m_internalOnly = in.boolean();
+      m_read |= kInternalRead;
+      break;
     default: break;
   }
 }

@@ -208,6 +208,41 @@ RobotResult DialogRobot::select(int id, int index) {
   return Settled(selected, L"item " + std::to_wstring(index) + L" of control " + Id(id) + L" cannot be reached");
 }
 
+RobotResult DialogRobot::selectAlso(int id, const std::wstring& item) {
+  return byText(id, item, {ControlKind::ListView}, "select", L"item", &DialogRobot::selectAlso);
+}
+
+RobotResult DialogRobot::selectAlso(int id, int index) {
+  return onListViewItem(id, index, "select", [](HWND view, int item) {
+    return vx::win32::SelectListViewItem(view, item, true);
+  });
+}
+
+RobotResult DialogRobot::doubleClick(int id, const std::wstring& item) {
+  return byText(id, item, {ControlKind::ListView}, "double-click", L"item", &DialogRobot::doubleClick);
+}
+
+RobotResult DialogRobot::doubleClick(int id, int index) {
+  return onListViewItem(id, index, "double-click", &vx::win32::DoubleClickListViewItem);
+}
+
+RobotResult DialogRobot::onListViewItem(int id, int index, const char* action, bool (*act)(HWND view, int item)) {
+  RobotResult refusal;
+  HWND view = reach(id, {ControlKind::ListView}, action, refusal);
+  if (!view) return refusal;
+  const int count = ListView_GetItemCount(view);
+  if (index < 0 || index >= count) return OutOfRange(id, L"item", index, count);
+  return Settled(act(view, index), L"item " + std::to_wstring(index) + L" of control " + Id(id) + L" cannot be reached");
+}
+
+RobotResult DialogRobot::clickColumn(int id, int column) {
+  RobotResult refusal;
+  HWND view = reach(id, {ControlKind::ListView}, "click a column of", refusal);
+  if (!view) return refusal;
+  return Settled(vx::win32::ClickListViewColumn(view, column),
+                 L"column " + std::to_wstring(column) + L" of control " + Id(id) + L" cannot be reached");
+}
+
 RobotResult DialogRobot::checkItem(int id, int item, bool checked) {
   RobotResult refusal;
   HWND view = reach(id, {ControlKind::ListView}, checked ? "check" : "uncheck", refusal);

@@ -65,12 +65,25 @@ RobotResult DragAction(Context& c) {
   return c.robot.drag(c.id, POINT{n[0], n[1]}, POINT{n[2], n[3]}, !rest.empty());
 }
 
-RobotResult WheelAction(Context& c) {
+// The argument as one whole number; false (and the usage) when it is not.
+bool OneNumber(const Context& c, int& number) {
   std::vector<int> n;
   std::wstring rest;
-  if (!Numbers(c.argument, n, rest) || n.size() != 1 || !rest.empty())
-    return RobotResult::Refused(L"usage: wheel <id> <notches>");
-  return c.robot.wheel(c.id, n[0]);
+  if (!Numbers(c.argument, n, rest) || n.size() != 1 || !rest.empty()) return false;
+  number = n[0];
+  return true;
+}
+
+RobotResult WheelAction(Context& c) {
+  int notches = 0;
+  if (!OneNumber(c, notches)) return RobotResult::Refused(L"usage: wheel <id> <notches>");
+  return c.robot.wheel(c.id, notches);
+}
+
+RobotResult ColumnAction(Context& c) {
+  int column = 0;
+  if (!OneNumber(c, column)) return RobotResult::Refused(L"usage: column <id> <column index>");
+  return c.robot.clickColumn(c.id, column);
 }
 
 const Command kCommands[] = {
@@ -80,6 +93,11 @@ const Command kCommands[] = {
     {L"uncheck", L"<id> [<list-view item>]", true, false, [](Context& c) { return CheckAction(c, false); }},
     {L"click", L"<id>", true, false, [](Context& c) { return c.robot.click(c.id); }},
     {L"select", L"<id> <item text or index>", true, true, [](Context& c) { return c.robot.select(c.id, c.argument); }},
+    {L"select+", L"<id> <item text or index>", true, true,
+     [](Context& c) { return c.robot.selectAlso(c.id, c.argument); }},
+    {L"dblclick", L"<id> <item text or index>", true, true,
+     [](Context& c) { return c.robot.doubleClick(c.id, c.argument); }},
+    {L"column", L"<id> <column index>", true, true, ColumnAction},
     {L"tab", L"<id> <tab text or index>", true, true, [](Context& c) { return c.robot.tab(c.id, c.argument); }},
     {L"next", L"", false, false, [](Context& c) { return c.robot.next(); }},
     {L"back", L"", false, false, [](Context& c) { return c.robot.back(); }},

@@ -50,13 +50,35 @@ std::optional<InputLine> TerminalUser::readLine() {
 
 void TerminalUser::print(const std::wstring& text) {
   if (text.empty()) return;
+  std::lock_guard<std::recursive_mutex> guard(outputLock);
   out << vx::WideToUtf8(text);
   out.flush();
   atLineStart = text.back() == L'\n';
+  rewritable = false;
 }
 
 void TerminalUser::freshLine() {
+  std::lock_guard<std::recursive_mutex> guard(outputLock);
   if (!atLineStart) print(L"\n");
+}
+
+void TerminalUser::rewriteLine(const std::wstring& text) {
+  std::lock_guard<std::recursive_mutex> guard(outputLock);
+  if (!rewritable) freshLine();
+  // Back to the line's start, the text, and the rest of the old one erased.
+  out << "\r" << vx::WideToUtf8(text) << "\x1b[K";
+  out.flush();
+  atLineStart = false;
+  rewritable = true;
+}
+
+void TerminalUser::clearRewrittenLine() {
+  std::lock_guard<std::recursive_mutex> guard(outputLock);
+  if (!rewritable) return;
+  out << "\r\x1b[K";
+  out.flush();
+  atLineStart = true;
+  rewritable = false;
 }
 
 void TerminalUser::noteFailure(const std::wstring& message) { noted.push_back({input.lineNumber(), message}); }

@@ -16,6 +16,13 @@ CairoCanvas::CairoCanvas(cairo_t* cr, double deviceScale, double pageHeight, dou
   cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
   cairo_select_font_face(m_cr, kPlotFontFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   m_face = kPlotFontFace;
+  // Text advances as the face says at any size: rounded to whole pixels (a
+  // raster's default) each glyph grows, and words placed one after the
+  // other by their measured widths run into the spaces between them.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(m_cr, options);
+  cairo_font_options_destroy(options);
 }
 
 // Gathered polylines are stroked here, and only here. Every operation that

@@ -121,9 +121,21 @@ OdResult VxPlPlotEngine::beginDocument(VxPlPlotInfo& info, const OdString& docum
   return eOk;
 }
 
+// A status below 0 leaves the status as it is.
+void VxPlPlotEngine::reportSheet(int status, int percent, const VxPlPlotInfo* sheet) {
+  if (m_kind == kPreview) return;
+  if (m_progress) {
+    int low = 0, high = 0;
+    m_progress->getSheetProgressRange(low, high);
+    m_progress->setSheetProgressPos(low + static_cast<int>((static_cast<long long>(high) - low) * percent / 100));
+  }
+  if (status >= 0 && m_sheetStatus && sheet) m_sheetStatus(status, *sheet);
+}
+
 OdResult VxPlPlotEngine::renderSheet(VxPlPlotInfo& info) {
   if (m_progress && m_progress->isPlotCancelled()) return fail(eExtendedError, L"The plot was cancelled.");
   if (!info.isValidated()) return fail(eInvalidInput, info.validationError());
+  reportSheet(0, 0, &info);
   vx::vplt::ResolvedLayout layout;
   if (!vx::vplt::resolveLayout(info.layout(), layout))
     return fail(eInvalidInput, L"The sheet's layout cannot be opened.");
@@ -144,8 +156,10 @@ OdResult VxPlPlotEngine::renderSheet(VxPlPlotInfo& info) {
   }
   vx::vplt::Canvas* canvas = m_document->beginPage(sheet);
   if (!canvas) return fail(eFileWriteError, m_document->error());
+  reportSheet(-1, 10);
   for (const OdString& note : vx::vplt::drawSheet(layout, record, sheet, *canvas)) m_notes.push_back(note);
   vx::vplt::stampSheet(record, sheet, dpi, *canvas, m_kind != kPreview);  // a preview logs nothing
+  reportSheet(1, 60, &info);
   m_inPage = true;
   ++m_pageCount;
   return eOk;
@@ -163,6 +177,7 @@ OdResult VxPlPlotEngine::endPage(void*) {
   if (!m_inPage) return fail(eInvalidInput, L"No page has begun.");
   m_inPage = false;
   if (!m_document->endPage()) return fail(eFileWriteError, m_document->error());
+  reportSheet(-1, 90);
   return eOk;
 }
 
@@ -175,7 +190,10 @@ OdResult VxPlPlotEngine::endDocument(void*) {
     if (r == eOk) r = endPage();
   }
   if (r == eOk && !m_document->finish()) r = fail(eFileWriteError, m_document->error());
-  if (r == eOk) m_written.insert(m_written.end(), m_document->files().begin(), m_document->files().end());
+  if (r == eOk) {
+    m_written.insert(m_written.end(), m_document->files().begin(), m_document->files().end());
+    reportSheet(-1, 100);
+  }
   m_document.reset();
   m_documentInfo = nullptr;
   return r;

@@ -7,7 +7,7 @@
 #include "vplt/PlotInfo.h"
 
 VxPlPlotJobResult vxplPlotLayout(const PlotLayoutEx& record, OdDbDatabase* db, int copies, bool toFile,
-                                 const OdString& fileName) {
+                                 const OdString& fileName, const VxPlPlotJobProgress* progress) {
   VxPlPlotJobResult result;
   vx::vplt::ResolvedLayout layout;
   if (!vx::vplt::resolveRecordLayout(record, &record, db, layout)) {
@@ -30,7 +30,8 @@ VxPlPlotJobResult vxplPlotLayout(const PlotLayoutEx& record, OdDbDatabase* db, i
     if (result.status == eOk) result.status = eNullObjectPointer;
     return result;
   }
-  result.status = engine->beginPlot(nullptr);
+  if (progress) engine->setSheetStatusHandler(progress->sheetStatus);
+  result.status = engine->beginPlot(progress ? progress->window : nullptr);
   if (result.status == eOk) {
     result.status = engine->beginDocument(info, layout.db->getFilename(), nullptr, copies, toFile, fileName);
     if (result.status == eOk) result.status = engine->endDocument();

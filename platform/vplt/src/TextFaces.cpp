@@ -63,6 +63,13 @@ struct TextFaces::Measure {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* cr = cairo_create(surface);
   std::string face;
+  // Unrounded advances, as the canvas draws them.
+  Measure() {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+  }
   ~Measure() {
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

@@ -2,6 +2,7 @@
 #include "win32/error.h"
 #include "win32/threads.h"
 #include "win32/ui_errors.h"
+#include "win32/win_events.h"
 #include "win32/window_pos.h"
 #include "window_class.h"
 #include "window_state.h"
@@ -92,6 +93,7 @@ void DestroyTree(HWND window) {
     Lock lock(St().mutex);
     if (Window* w = Find(window)) w->destroying = true;
   }
+  NotifyWinEvent(EVENT_OBJECT_DESTROY, window, OBJID_WINDOW, CHILDID_SELF);
   SendMessageW(window, WM_DESTROY, 0, 0);
   for (;;) {
     HWND child = nullptr;
@@ -150,6 +152,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     return nullptr;
   }
   if (!IsWindow(window)) return nullptr;
+  NotifyWinEvent(EVENT_OBJECT_CREATE, window, OBJID_WINDOW, CHILDID_SELF);
   SendMessageW(window, WM_SIZE, SIZE_RESTORED,
                MAKELPARAM(client.right - client.left, client.bottom - client.top));
   SendMessageW(window, WM_MOVE, 0, MAKELPARAM(client.left, client.top));

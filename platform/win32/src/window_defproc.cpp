@@ -6,6 +6,7 @@
 #include "win32/gdi.h"
 #include "win32/input.h"
 #include "win32/paint.h"
+#include "win32/win_events.h"
 #include "win32/window_pos.h"
 #include "window_frame.h"
 #include "window_state.h"
@@ -177,11 +178,14 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     }
     case WM_SETTEXT: {
-      Lock lock(St().mutex);
-      Window* w = Find(window);
-      if (w == nullptr) return FALSE;
-      auto* text = reinterpret_cast<const wchar_t*>(lParam);
-      w->text = text != nullptr ? text : L"";
+      {
+        Lock lock(St().mutex);
+        Window* w = Find(window);
+        if (w == nullptr) return FALSE;
+        auto* text = reinterpret_cast<const wchar_t*>(lParam);
+        w->text = text != nullptr ? text : L"";
+      }
+      NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_WINDOW, CHILDID_SELF);
       return TRUE;
     }
     case WM_GETTEXT: {

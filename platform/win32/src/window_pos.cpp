@@ -10,6 +10,7 @@
 #include "win32/paint.h"
 #include "win32/threads.h"
 #include "win32/ui_errors.h"
+#include "win32/win_events.h"
 #include "win32/window_pos.h"
 #include "window_frame.h"
 #include "window_paint.h"
@@ -217,6 +218,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     }
     if (w->backBuffer && sized) w->backBuffer.reset();
   }
+  if (showing || hiding) NotifyWinEvent(showing ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, window, OBJID_WINDOW, CHILDID_SELF);
   if (hiding) ReleaseInputFrom(window, false);
   if (!moved) wp.flags |= SWP_NOMOVE;
   if (!sized) wp.flags |= SWP_NOSIZE;

@@ -40,6 +40,12 @@ DWORD PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return w->thread;
 }
 
+void QueueSent(ThreadQueue& target, std::shared_ptr<SentMessage> message) {
+  target.sent.push_back(std::move(message));
+  target.newBits |= QS_SENDMESSAGE;
+  WakeAll();
+}
+
 void HandleSentMessages(Lock& lock, ThreadQueue& queue) {
   while (!queue.sent.empty()) {
     std::shared_ptr<SentMessage> m = queue.sent.front();
@@ -213,9 +219,7 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   m->wParam = wParam;
   m->lParam = lParam;
   m->sender = me;
-  target->sent.push_back(m);
-  target->newBits |= QS_SENDMESSAGE;
-  WakeAll();
+  QueueSent(*target, m);
   ThreadQueue& own = CurrentQueue();
   while (!m->done) {
     if (!own.sent.empty()) {
@@ -245,9 +249,7 @@ BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   m->lParam = lParam;
   m->notify = true;
   m->sender = GetCurrentThreadId();
-  target->sent.push_back(m);
-  target->newBits |= QS_SENDMESSAGE;
-  WakeAll();
+  QueueSent(*target, m);
   return TRUE;
 }
 
@@ -480,9 +482,7 @@ BOOL PumpThreadMessages(DWORD threadId, DWORD timeoutMs) {
   auto m = std::make_shared<SentMessage>();
   m->task = [] { PumpMessages(); };
   m->sender = GetCurrentThreadId();
-  target->sent.push_back(m);
-  target->newBits |= QS_SENDMESSAGE;
-  WakeAll();
+  QueueSent(*target, m);
   ThreadQueue& own = CurrentQueue();
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (!m->done) {

@@ -9,6 +9,9 @@ MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Queues input for the window's thread; returns that thread (0 when the
 // window is gone). Needs the lock.
 DWORD PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Queues a message (or task) sent to the target's thread and wakes it.
+// Needs the lock.
+void QueueSent(ThreadQueue& target, std::shared_ptr<SentMessage> message);
 // Handles every message sent to the calling thread. Needs the lock (which
 // it releases while procedures run).
 void HandleSentMessages(Lock& lock, ThreadQueue& queue);

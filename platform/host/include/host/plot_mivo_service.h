@@ -115,6 +115,16 @@ class VxPlotMivoService : public OdRxObject {
   virtual OdResult erasePlotSettings(const OdDbObjectId& id, bool updateLayouts) = 0;
   // The target (open for write) takes the source's settings and follows it.
   virtual OdResult copyPlotSettings(const OdDbPlotSettings* source, OdDbPlotSettings* target) = 0;
+
+  // Page-setup import from another drawing. The record's visual style id
+  // (an object of `source`) becomes the target's visual style or render
+  // preset of the same name, added to the target when it lacks one; a null
+  // id stays null, an id that cannot be carried becomes null.
+  virtual OdResult importPlotSettings(OdDbObjectId* visualStyleId, OdDbDatabase* source, OdDbDatabase* target) = 0;
+  // The named view a page setup plots: the source's view is added to the
+  // target when the target has none of that name. eOk when the target has it
+  // afterwards or no view is named.
+  virtual OdResult checkPlotSettingsImport(const OdString& viewName, OdDbDatabase* source, OdDbDatabase* target) = 0;
 };
 
 namespace vx::host {

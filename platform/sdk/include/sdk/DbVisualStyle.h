@@ -31,6 +31,9 @@ class OdDbVisualStyle : public OdDbObject {
   OdString m_description;          // 2
   std::int16_t m_type = kCustom;   // 70
   bool m_internalOnly = false;     // 291
+  // Which of the groups above were read: only their first groups are theirs.
+  enum : std::uint8_t { kTypeRead = 1, kInternalRead = 2 };
+  std::uint8_t m_read = 0;
 };
 
 using OdDbVisualStylePtr = OdSmartPtr<OdDbVisualStyle>;

@@ -42,6 +42,11 @@ struct HeaderVar {
   OdResBufPtr value;  // set by setSysVar: written from here
   bool twoD = false;  // points take two groups
   bool changed = false;
+  // The value when the drawing was read or last written (null: it had
+  // none), kept from the first change on: a variable set back to it leaves
+  // the drawing unchanged.
+  bool baselineKept = false;
+  OdResBufPtr baseline;
 };
 
 struct ClassEntry {
@@ -102,14 +107,28 @@ struct DatabaseImpl {
   std::unordered_map<std::uint64_t, OdDbStub*> sparse;
   std::uint64_t nextHandle = 1;
   std::uint64_t readHandseed = 0;
+  // Objects changed since the drawing was read or last written; header
+  // variables count by their baselines (HeaderVar), and a change of the
+  // current layout (viewChanges) counts for nothing.
   bool modified = false;
+  int viewChanges = 0;
   // Taken afresh from one clock for all databases at every change (and at
   // creation): equal stamps mean the same drawing, unchanged.
   std::uint64_t changeStamp = nextChangeStamp();
   void changed() {
-    modified = true;
+    if (viewChanges == 0) modified = true;
     changeStamp = nextChangeStamp();
   }
+  // Changes to the drawing that are only which layout is current: the
+  // layout's block and TILEMODE. They are written when the drawing is, but
+  // do not by themselves leave it changed.
+  struct ViewChange {
+    explicit ViewChange(DatabaseImpl& db) : db(db) { ++db.viewChanges; }
+    ~ViewChange() { --db.viewChanges; }
+    DatabaseImpl& db;
+  };
+  bool headerChanged() const;
+  void keepBaselines();  // after a write: what is now is the baseline
 
   OdDbStub* root = nullptr;  // the named objects dictionary
 
@@ -130,5 +149,7 @@ struct DatabaseImpl {
 
 // Upper case without a leading '$': the key of a header variable.
 std::string headerKey(std::wstring_view name);
+// The same groups with the same values (both null counts).
+bool sameChain(const OdResBuf* a, const OdResBuf* b);
 
 }  // namespace vx::sdk

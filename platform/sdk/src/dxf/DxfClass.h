@@ -10,9 +10,18 @@ namespace vx::sdk {
 struct DxfSubclass {
   std::string_view marker;
   std::span<const short> codes;
+  // Codes of `codes` that are modelled only where they first stand in the
+  // subclass; later groups of the same code mean something else and are
+  // kept as read.
+  std::span<const short> firstOnly = {};
 
   bool models(int code) const {
     for (short c : codes)
+      if (c == code) return true;
+    return false;
+  }
+  bool modelsFirstOnly(int code) const {
+    for (short c : firstOnly)
       if (c == code) return true;
     return false;
   }

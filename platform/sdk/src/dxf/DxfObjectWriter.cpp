@@ -84,6 +84,7 @@ void Regenerator::fromText() {
   raw(g);  // 0 TYPE
   addedHandle(m_object, m_out);
   int current = -1;
+  std::vector<short> seen;  // first-only codes met in the current subclass
   bool in102 = false, skipXDict = false, xdata = false;
   while (scanner.next(g)) {
     const int code = g.code;
@@ -146,9 +147,21 @@ void Regenerator::fromText() {
         raw(g);
       }
       current = k;
+      seen.clear();
       continue;
     }
-    if (current >= 0 && m_info.subclasses[static_cast<size_t>(current)].models(code)) continue;
+    if (current >= 0) {
+      const DxfSubclass& subclass = m_info.subclasses[static_cast<size_t>(current)];
+      if (subclass.modelsFirstOnly(code)) {
+        const bool first = std::find(seen.begin(), seen.end(), code) == seen.end();
+        if (first) {
+          seen.push_back(static_cast<short>(code));
+          continue;
+        }
+      } else if (subclass.models(code)) {
+        continue;
+      }
+    }
     raw(g);
   }
   if (m_preamble) endPreamble();

@@ -25,6 +25,10 @@
 //             each), one click on an unchecked radio button
 //   select    a click on a list box item (LBN_SELCHANGE with LBS_NOTIFY) or
 //             a list-view item (LVN_ITEMCHANGING/CHANGED, NM_CLICK)
+//   selectAlso the same click on a list-view item with Ctrl held
+//   doubleClick a double click on a list-view item (NM_CLICK, NM_DBLCLK)
+//   clickColumn a click on a list view's column header (HDN_ITEMCLICK,
+//             LVN_COLUMNCLICK)
 //   checkItem a click on a list-view item's check box
 //   editLabel F2 on a selected list-view item, the text typed, Enter or Esc
 //             (LVN_BEGINLABELEDIT, LVN_ENDLABELEDIT)
@@ -91,6 +95,13 @@ class DialogRobot {
   // List boxes and list views (combos: pick; tab controls: tab).
   RobotResult select(int id, const std::wstring& item);
   RobotResult select(int id, int index);
+  // List views: a click with Ctrl held (the item joins the selection, or
+  // leaves it), a double click on an item, a click on a column's header.
+  RobotResult selectAlso(int id, const std::wstring& item);
+  RobotResult selectAlso(int id, int index);
+  RobotResult doubleClick(int id, const std::wstring& item);
+  RobotResult doubleClick(int id, int index);
+  RobotResult clickColumn(int id, int column);
   RobotResult checkItem(int id, int item, bool checked = true);
   RobotResult editLabel(int id, int item, const std::wstring& text, bool accept = true);
   RobotResult tab(int id, int index);
@@ -122,6 +133,8 @@ class DialogRobot {
   RobotResult byText(int id, const std::wstring& text, std::initializer_list<ControlKind> kinds, const char* action,
                      const wchar_t* noun, ByIndex byIndex);
   RobotResult pickIndex(HWND combo, int id, int index);
+  // A list view's item reached, then the person's action on it.
+  RobotResult onListViewItem(int id, int index, const char* action, bool (*act)(HWND view, int item));
   RobotResult wizardButton(int id, const wchar_t* name);
   RobotResult endButton(int id, int key, const wchar_t* name);
   // A visible, enabled control of any kind, for the mouse.

@@ -11,6 +11,10 @@
 //   check <id> <item> / uncheck ...  a list view's item check box
 //   click <id>                       a button
 //   select <id> <item text or index> a list box's or list view's item
+//   select+ <id> <item text or index> a list view's item clicked with Ctrl
+//                                    (joins the selection or leaves it)
+//   dblclick <id> <item text or index> a double click on a list view's item
+//   column <id> <index>              a click on a list view's column header
 //   tab <id> <tab text or index>     a tab
 //   next / back / finish             the wizard's buttons
 //   ok / cancel / close              OK, Cancel, the close box

@@ -18,6 +18,7 @@
 // of its line, so that a script can be told it failed.
 #include <functional>
 #include <iosfwd>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ class TerminalUser : public User {
   void print(const std::wstring& text);
   // Starts a new line unless the output is at the start of one.
   void freshLine();
+  // A line of a terminal that is rewritten in place (a progress line): each
+  // call replaces the text of the last one, unless other output came since,
+  // which the line then follows on a fresh line. clearRewrittenLine takes it
+  // away again when it is still the last thing on the terminal. Output may
+  // come from any thread.
+  void rewriteLine(const std::wstring& text);
+  void clearRewrittenLine();
 
   // A failure of what the last line read asked for.
   void noteFailure(const std::wstring& message);
@@ -62,6 +70,8 @@ class TerminalUser : public User {
   std::ostream& out;
   bool echo;
   bool atLineStart = true;
+  bool rewritable = false;  // the last output is a rewritten line
+  std::recursive_mutex outputLock;
   std::vector<Failure> noted;
   std::function<void(const std::wstring&)> fileWritten;
 };

@@ -69,6 +69,13 @@ class VxPlPlotEngine {
   OdResult beginPage(VxPlPlotPageInfo& pageInfo, VxPlPlotInfo& info, bool lastPage, void* reserved = nullptr);
   OdResult endPage(void* reserved = nullptr);
 
+  // Told as each sheet of a plot or publish moves on: 0 while it is being
+  // regenerated (drawn), 1 while it is sent to the plotter (written). Over
+  // the same steps the engine moves the progress window's sheet bar through
+  // its range. A preview reports neither.
+  using SheetStatusHandler = std::function<void(int status, const VxPlPlotInfo& sheet)>;
+  void setSheetStatusHandler(SheetStatusHandler handler) { m_sheetStatus = std::move(handler); }
+
   bool isBackgroundJob() const { return m_background; }
   void setBackgroundJob(bool background) { m_background = background; }
 
@@ -112,6 +119,7 @@ class VxPlPlotEngine {
   ~VxPlPlotEngine();
   OdResult fail(OdResult code, const OdString& message);
   OdResult renderSheet(VxPlPlotInfo& info);
+  void reportSheet(int status, int percent, const VxPlPlotInfo* sheet = nullptr);
 
   Kind m_kind;
   bool m_background = false;
@@ -119,6 +127,7 @@ class VxPlPlotEngine {
   bool m_inPage = false;
   int m_pageCount = 0;
   VxPlPlotProgressDialog* m_progress = nullptr;
+  SheetStatusHandler m_sheetStatus;
   VxPlPlotInfo* m_documentInfo = nullptr;
   std::unique_ptr<vx::vplt::PlotDocument> m_document;
   OdString m_lastError;

@@ -4,6 +4,7 @@
 
 #include "frame/PlotLayout.h"
 #include "sdk/OdResult.h"
+#include "vplt/PlotEngine.h"
 #include "sdk/OdString.h"
 
 class OdDbDatabase;
@@ -22,5 +23,13 @@ struct VxPlPlotJobResult {
 // "$:Mivo Raster PNG.1.0", ...). With toFile and a file name the output goes
 // there; otherwise, for a file-port device, beside the drawing as
 // "<drawing>-<layout>.<ext>".
+//
+// Who follows the job, when given: the progress window the engine reports
+// to (and asks whether the user cancelled), and who is told of the sheet's
+// status (VxPlPlotEngine::setSheetStatusHandler).
+struct VxPlPlotJobProgress {
+  VxPlPlotProgressDialog* window = nullptr;
+  VxPlPlotEngine::SheetStatusHandler sheetStatus;
+};
 VxPlPlotJobResult vxplPlotLayout(const PlotLayoutEx& record, OdDbDatabase* db, int copies, bool toFile,
-                                 const OdString& fileName);
+                                 const OdString& fileName, const VxPlPlotJobProgress* progress = nullptr);

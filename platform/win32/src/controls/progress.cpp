@@ -7,6 +7,7 @@
 #include "paint_util.h"
 #include "registration.h"
 #include "win32/colors.h"
+#include "win32/win_events.h"
 
 namespace vx::win32::controls {
 namespace {
@@ -20,17 +21,25 @@ class Progress : public ControlBase {
   int SetPos(int pos) {
     int old = m_pos;
     m_pos = std::clamp(pos, m_low, std::max(m_low, m_high));
-    if (m_pos != old) Invalidate();
+    if (m_pos != old) {
+      Invalidate();
+      ValueChanged();
+    }
     return old;
   }
   LRESULT SetRange(int low, int high) {
     LRESULT old = MAKELRESULT(m_low, m_high);
+    const bool changed = low != m_low || high != m_high;
     m_low = low;
     m_high = high;
+    const int pos = m_pos;
     SetPos(m_pos);
     Invalidate();
+    // A new range moves the bar even where the position stays.
+    if (changed && pos == m_pos) ValueChanged();
     return old;
   }
+  void ValueChanged() { NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Window(), OBJID_CLIENT, CHILDID_SELF); }
   void Paint(HDC dc) override;
 
   int m_low = 0, m_high = 100, m_pos = 0, m_step = 10;
