@@ -14,7 +14,9 @@
 #include "host/documents.h"
 #include "host/frame.h"
 #include "host/main_frame.h"
+#include "host/result_codes.h"
 #include "host/system.h"
+#include "host/sysvars.h"
 #include "host/plot_progress_service.h"
 #include "preview/PlotProgressService.h"
 #include "preview/PreviewService.h"
@@ -361,6 +363,33 @@ TEST_F(PlotPreviewTest, TheViewsZoomStaysWithinItsLimitsAndAUserBreakStopsTheDra
   EXPECT_EQ(W(record.layoutName), W(before.layoutName));
   EXPECT_EQ(W(record.plotCfgName), W(before.plotCfgName));
   EXPECT_EQ(record.plotRotation, before.plotRotation);
+}
+
+TEST_F(PlotPreviewTest, TheWheelDrawsQuicklyAndThenFullyOnlyWithRealtimeDisplay) {
+  PlotLayoutEx record;
+  ASSERT_EQ(GetPlotMivoService()->getLayoutPlotLayout(LayoutId(L"Plan A3"), record, true), eOk);
+  record.plotCfgName = kPdf;
+  struct Case {
+    int realtime;
+    int64_t afterWheel;  // the quality of the drawing the wheel asks for: 2 quick, 1 full
+  };
+  for (const Case& c : {Case{1, 2}, Case{0, 1}}) {
+    SCOPED_TRACE("RTDISPLAY " + std::to_string(c.realtime));
+    ASSERT_EQ(vx::host::SetVarInt(L"RTDISPLAY", c.realtime), VXRT_NORM);
+    user.expectDialog(PreviewScript()
+                          .act(L"wheel", [](DialogRobot& r) { return r.wheel(kViewId, 1); })
+                          .inspect([&](DialogRobot& r) {
+                            const PreviewDC_Interface& dc = ViewOf(r)->Engine()->previewDC;
+                            EXPECT_EQ(dc.lastDrawQuality(), c.afterWheel);
+                            // The full drawing follows 300 ms after the last step.
+                            vx::win32::AdvanceClock(kQualityDelayMs);
+                            vx::win32::PumpMessages();
+                            EXPECT_EQ(dc.lastDrawQuality(), 1);
+                          })
+                          .click(kClose));
+    EXPECT_EQ(static_cast<MivoPlotPreviewService*>(preview.get())->previewPlot(record, 1), kCloseCode);
+    user.finish();
+  }
 }
 
 // The mouse over the view shows the current tool's cursor from the module's

@@ -157,6 +157,7 @@ void VxPlPlotEngine::keepPreviewPage(const VxPlPreviewImage& page) {
 void PreviewDC_Interface::beginPreview() {
   m_target = nullptr;
   m_hasRect = false;
+  m_lastQuality = 0;
   std::fill(std::begin(m_escapes), std::end(m_escapes), 0);
 }
 
@@ -211,6 +212,7 @@ int PreviewDC_Interface::escape(int, int inSize, void* in, int, void*) {
 }
 
 int PreviewDC_Interface::draw(const PreviewDrawRequest& request) {
+  m_lastQuality = request.quality;
   const VxPlPreviewImage& page = m_engine.uprightImage();
   HDC dc = m_target ? m_target : m_bound;
   if (!dc || page.width <= 0 || page.height <= 0 || page.pixels.empty()) return -1;

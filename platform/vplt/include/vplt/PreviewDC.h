@@ -68,8 +68,10 @@ class PreviewDC_Interface {
   int escape(int reserved, int inSize, void* in, int outSize, void* out);
 
   HDC boundDC() const { return m_bound; }
-  // The calls made (tests read them): escapes by code, draws finished.
+  // The calls made (tests read them): escapes by code, and the quality of
+  // the last draw (0 before any).
   int escapeCount(int32_t code) const;
+  int64_t lastDrawQuality() const { return m_lastQuality; }
 
  private:
   int draw(const PreviewDrawRequest& request);
@@ -80,6 +82,7 @@ class PreviewDC_Interface {
   RECT m_rect{0, 0, 0, 0};
   bool m_hasRect = false;
   int m_escapes[16] = {};
+  int64_t m_lastQuality = 0;
 };
 
 class MivoDC_Interface {
