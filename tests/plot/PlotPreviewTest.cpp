@@ -1,6 +1,7 @@
 // Preview from the Plot and Page Setup dialogs with the module's own preview
-// service: the preview window shows the engine's sheet, the user zooms and
-// pans it with the mouse, closes it back to the dialog or plots from it.
+// service: the host's main frame shows the engine's sheet as the plot turns
+// it, the user zooms and pans it with the mouse and the ribbon, picks from
+// its context menu, closes it back to the dialog or plots from it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,10 +15,10 @@
 #include "host/documents.h"
 #include "host/frame.h"
 #include "host/main_frame.h"
+#include "host/plot_progress_service.h"
 #include "host/result_codes.h"
 #include "host/system.h"
 #include "host/sysvars.h"
-#include "host/plot_progress_service.h"
 #include "preview/PlotProgressService.h"
 #include "preview/PreviewService.h"
 #include "preview/PreviewView.h"
