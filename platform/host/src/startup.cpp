@@ -3,6 +3,8 @@
 #include "host/jig.h"
 #include "host/layout_manager.h"
 #include "host/spaces.h"
+#include "host/status_bar.h"
+#include "host/help.h"
 
 #include "host/command_line.h"
 #include "host/colors.h"
@@ -28,6 +30,7 @@
 #include "vplt/PlotConfigManager.h"
 #include "vplt/PlotEngine.h"
 #include "vplt/PlotStampService.h"
+#include "vplt/PlotTipService.h"
 #include "vplt/PlotUtility.h"
 #include "win32/controls/common.h"
 #include "win32/registry.h"
@@ -63,6 +66,11 @@ void StartHost() {
   vx::vplt::SetStampServiceLookup([]() -> VxPlotStampService* {
     auto* host = dynamic_cast<MivoPlotHost*>(odrxSysRegistry()->getAt(MivoPlotHost::kName).get());
     return host ? dynamic_cast<VxPlotStampService*>(host->getService(VxPlotStampService::kName)) : nullptr;
+  });
+  // ... and describe each plot to the job log the module registered there.
+  vx::vplt::SetTipServiceLookup([]() -> VxPlotTipService* {
+    auto* host = dynamic_cast<MivoPlotHost*>(odrxSysRegistry()->getAt(MivoPlotHost::kName).get());
+    return host ? dynamic_cast<VxPlotTipService*>(host->getService(VxPlotTipService::kName)) : nullptr;
   });
 
   OdRxObjectPtr host = detail::CreatePlotHost();
@@ -103,6 +111,8 @@ void ResetHost() {
   ResetUi();
   ResetJigs();
   ResetSpaces();
+  ResetStatusBar();
+  ClearHelpRequests();
   ClearLayoutManagerCalls();
   StartHost();
 }

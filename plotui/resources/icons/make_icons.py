@@ -16,6 +16,7 @@ them.
   orient_695.ico  landscape sheet, "A" upright
   orient_696.ico  landscape sheet, "A" upside down
   sheetset_2105.ico  a small stack of sheets
+  copy_824.ico  two overlapping sheets (copy to the clipboard)
 and the cursors of the print preview's tools (black with a white edge):
   preview_zoom_934.cur    a magnifying glass
   preview_window_935.cur  a magnifying glass over a dashed window
@@ -118,6 +119,13 @@ def icon_bytes(pixels):
     return directory + entry + image
 
 
+def copy_sheets():
+    pixels = blank()
+    sheet(pixels, 3, 2, 18, 22)
+    sheet(pixels, 11, 8, 18, 22)
+    return pixels
+
+
 BLACK = (0, 0, 0, 255)
 WHITE = (255, 255, 255, 255)
 
@@ -205,6 +213,7 @@ ICONS = {
     "orient_695.ico": lambda: orientation(True, 0),
     "orient_696.ico": lambda: orientation(True, 2),
     "sheetset_2105.ico": sheet_stack,
+    "copy_824.ico": copy_sheets,
 }
 
 
