@@ -5,6 +5,7 @@
 
 #include "OutputFiles.h"
 #include "PlotModule.h"
+#include "TrayCommands.h"
 #include "base/CaseFold.h"
 #include "base/Quoted.h"
 #include "host/command_line.h"
@@ -233,6 +234,9 @@ constexpr HostCommand kHostCommands[] = {
     {{L"LAYOUT", L"make a layout current; ? lists the layouts"}, Layout},
     {{L"SETVAR", L"show or set a system variable"}, SetVar},
     {{L"PAGESETUPDIALOG", L"the Page Setup dialog on the current layout"}, PageSetupDialog},
+    {{L"TRAYCLICK", L"click a status-bar tray item (the plot job report)"}, TrayClick},
+    {{L"TRAYMENU", L"right-click a status-bar tray item for its menu"}, TrayMenu},
+    {{L"BALLOON", L"click the link of the balloon shown last"}, BalloonClick},
     {{L"HELP", L"list the commands (also ?)"}, Help},
     {{L"?", nullptr}, Help},
     {{L"QUIT", L"end mivo"}, nullptr, Quit},

@@ -7,6 +7,7 @@
 //                    too); "?" lists them
 //   SETVAR           show or set a system variable (Enter keeps its value)
 //   PAGESETUPDIALOG  the Page Setup dialog on the current layout
+//   TRAYCLICK, TRAYMENU, BALLOON  clicks on the status-bar tray (TrayCommands.h)
 //   HELP (or ?)      list the commands
 //   QUIT             end the session
 // OPEN and QUIT ask "Save changes to <drawing>?" first when the drawing has

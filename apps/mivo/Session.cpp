@@ -20,6 +20,7 @@
 #include "host/documents.h"
 #include "host/plot_ui_service.h"
 #include "host/startup.h"
+#include "host/status_bar.h"
 #include "host/system.h"
 #include "host/vxut.h"
 #include "user/terminal_user.h"
@@ -67,10 +68,11 @@ bool RunPlotCommand(MivoPlotHost& host, int number, const std::wstring& name) {
 // The command loop; the module is started and the drawing open.
 void RunCommands(vx::user::TerminalUser& user, HostContext& context) {
   for (;;) {
+    // What the last command left for idle time (a job's balloon) comes first.
+    if (CQnIdleQueue* idle = CQnSystem::instance()->idleQueue()) idle->runPending();
     vxutPrintf(L"\nCommand: ");
     const std::optional<vx::user::InputLine> line = user.readLine();
     if (!line) return;
-    if (CQnIdleQueue* idle = CQnSystem::instance()->idleQueue()) idle->runPending();
     if (line->escape) {
       vx::host::PrintCancel();
       continue;
@@ -158,6 +160,8 @@ int RunMivoSession(const MivoOptions& options, const std::string& executable, st
       status = kExitDrawingUnreadable;
     }
     module.Exit();
+    // The host takes its tray down before the modules whose items it holds go.
+    vx::host::ResetStatusBar();
     if (!host->Files().empty()) {
       user.print(L"\nFiles written:\n");
       for (const std::wstring& file : host->Files()) user.print(L"  " + file + L"\n");

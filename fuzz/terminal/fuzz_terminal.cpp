@@ -1,6 +1,7 @@
 // The terminal user's answers: lines read for command-line prompts (text,
 // keywords, numbers, points, distances), message boxes, task dialogs, file
-// dialogs and a dialog driven by action lines, until the input ends.
+// dialogs, a tray balloon and its menu, and a dialog driven by action lines,
+// until the input ends.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -89,6 +90,10 @@ void AskEverything(vx::user::TerminalUser& user) {
   file.initialName = L"plot.pdf";
   file.initialFolder = L".";
   user.answerFileDialog(file);
+  user.answerBalloon({L"Plot and Publish Job Complete", L"No errors or warnings found", L"Click to view"});
+  user.answerMenu({{{51001, L"Cancel Sheet...", false, false},
+                    {51003, L"View Plot and Publish Detail...", true, false},
+                    {51005, L"Enable Balloon Notification", true, true}}});
   if (HWND dialog = CreateDialogParamW(g_dialogs, MAKEINTRESOURCEW(100), nullptr, DialogProc, 0)) {
     user.runDialog(vx::user::DialogQuestionFor(dialog));
     if (IsWindow(dialog)) DestroyWindow(dialog);

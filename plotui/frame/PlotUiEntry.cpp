@@ -7,6 +7,7 @@
 #include "preview/PlotProgressService.h"
 #include "preview/PreviewService.h"
 #include "host/plot_server.h"
+#include "plot/PlotTipService.h"
 #include "host/system.h"
 #include "stamp/PlotStampService.h"
 
@@ -28,7 +29,7 @@ const ModuleService kServices[] = {
     {VxPlotErrorHandlerService::kName, NewService<VxPlotErrorHandlerServiceImpl>},
     {VxPlotStampService::kName, CreatePlotStampService},
     {MivoPlotPreviewService::kName, NewService<VxPlotPreviewServiceImp>},
-    // "MivoPlotTIPService" joins here with the plot job log.
+    {VxPlotTipService::kName, NewService<VxPlotTipServiceImp>},
     {VxPlotProgressDialogService::kName, NewService<VxPlotProgressDialogServiceImpl>},
 };
 

@@ -17,6 +17,7 @@
 #include "host/plot_preview_service.h"
 #include "host/plot_system_service.h"
 #include "host/resbuf.h"
+#include "plot/PlotPrintBubbleItem.h"
 #include "host/sysvars.h"
 #include "host/system.h"
 #include "host/task_dialog.h"
@@ -90,8 +91,7 @@ void CVxPlotDlg::OnOK() {
 
   m_plotLayout.plotInBackground = IsItemChecked(kBackground);
   StoreDialogState();
-  // The job report's tray item is made here once the job log is part of the
-  // module.
+  GetPlotPrintBubbleItem();
 
   m_bPlotToFile = (IsItemChecked(kPlotToFile) || m_pc3File.isFilePort()) ? 1 : 0;
   m_bOkStopped = 0;

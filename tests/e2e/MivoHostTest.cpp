@@ -19,6 +19,8 @@
 
 namespace {
 
+using vx::test::Count;
+
 using vx::test::MivoRun;
 using vx::test::RunMivo;
 using vx::test::RunMivoWith;
@@ -29,12 +31,6 @@ const std::filesystem::path kSample = std::filesystem::path(VX_SAMPLES_DIR) / "d
 std::string FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-size_t Count(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
 }
 
 // Each test works on its own copy of the sample, which it may save over.

@@ -122,4 +122,10 @@ std::string DxfHeaderValue(const std::filesystem::path& drawing, const std::stri
 
 std::string CommandOutput(const std::string& command) { return Run(command).output; }
 
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 }  // namespace vx::test

@@ -33,6 +33,9 @@ MivoRun RunMivoAtTerminal(const std::filesystem::path& folder, const std::filesy
 // trimmed; "" when it is not there.
 std::string DxfHeaderValue(const std::filesystem::path& drawing, const std::string& name);
 
+// How many times `part` stands in `text`, not overlapping.
+size_t Count(const std::string& text, const std::string& part);
+
 // Runs a command line and gives its output, "" when it cannot run.
 std::string CommandOutput(const std::string& command);
 // The shell's quoting of a word.

@@ -19,7 +19,9 @@ namespace {
 
 using vx::test::ModuleTest;
 
-const std::vector<std::wstring> kModuleServices = {L"MivoPlotUIService", L"VxPlotErrorHandlerService"};
+const std::vector<std::wstring> kModuleServices = {L"MivoPlotUIService",    L"VxPlotErrorHandlerService",
+                                                  L"MivoPlotStampService", L"MivoPlotPreviewService",
+                                                  L"MivoPlotTIPService",   L"MivoPlotProgressDialogService"};
 
 // The host's calls that register or remove one of the module's services.
 std::vector<std::wstring> ModuleServiceCalls(const wchar_t* operation) {

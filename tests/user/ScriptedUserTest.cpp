@@ -147,3 +147,53 @@ TEST(ScriptedUserGoogleTest, AnUnexpectedQuestionFailsTheTest) {
 
 }  // namespace
 }  // namespace vx::user
+
+namespace vx::user {
+namespace {
+
+TEST_F(ScriptedUserTest, BalloonsAndMenusAreAnsweredByScript) {
+  const BalloonQuestion balloon{L"Job Complete", L"No errors", L"Click for details"};
+  const MenuQuestion menu{{{51001, L"Cancel Sheet...", false, false}, {51003, L"View Details...", true, false}}};
+  struct Case {
+    const char* name;
+    void (*script)(ScriptedUser&);
+    bool clicked;
+    unsigned picked;
+    const char* failure;  // null: none
+  } cases[] = {
+      {"link clicked, item picked",
+       [](ScriptedUser& u) { u.expectBalloon(L"Job Complete", true).expectMenu(L"View Details", 51003); }, true,
+       51003, nullptr},
+      {"balloon left, menu dismissed",
+       [](ScriptedUser& u) { u.expectBalloon(L"No errors", false).expectMenu(L"", 0); }, false, 0, nullptr},
+      {"a grey item cannot be picked",
+       [](ScriptedUser& u) { u.expectBalloon(L"", false).expectMenu(L"Cancel Sheet", 51001); }, false, 0,
+       "offers no enabled item 51001"},
+      {"an item the menu lacks",
+       [](ScriptedUser& u) { u.expectBalloon(L"", false).expectMenu(L"", 4); }, false, 0,
+       "offers no enabled item 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    user.reset();
+    failures.clear();
+    c.script(user);
+    EXPECT_EQ(user.answerBalloon(balloon), c.clicked);
+    EXPECT_EQ(user.answerMenu(menu), c.picked);
+    ASSERT_EQ(failures.size(), c.failure ? 1u : 0u);
+    if (c.failure) EXPECT_NE(failures[0].find(c.failure), std::string::npos) << failures[0];
+    ASSERT_EQ(user.asked().size(), 2u);
+    EXPECT_EQ(user.asked()[0].kind, QuestionKind::Balloon);
+    EXPECT_EQ(user.asked()[1].menuItems.size(), 2u);
+  }
+  // A balloon where the script expects a menu is reported and left unclicked.
+  user.reset();
+  failures.clear();
+  user.expectMenu(L"", 0);
+  EXPECT_FALSE(user.answerBalloon(balloon));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("unexpected balloon"), std::string::npos) << failures[0];
+}
+
+}  // namespace
+}  // namespace vx::user

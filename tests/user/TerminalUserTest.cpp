@@ -142,3 +142,40 @@ TEST(TerminalUserTest, ARewrittenLineReplacesItselfAndGivesWayToOtherOutput) {
 
 }  // namespace
 }  // namespace vx::user
+
+namespace vx::user {
+namespace {
+
+TEST(TerminalUserTest, AMenuOffersItsItemsAndABalloonIsOnlyShown) {
+  const MenuQuestion menu{{{51001, L"Cancel &Sheet...", false, false},
+                           {51003, L"View Details...", true, false},
+                           {51005, L"Enable Balloon Notification", true, true}}};
+  struct Case {
+    const char* input;
+    unsigned picked;
+    size_t refusals;
+  } cases[] = {
+      {"51003\n", 51003, 0},
+      {"enable balloon notification\n", 51005, 0},
+      {"51001\n51003\n", 51003, 1},  // a grey item is refused, asked again
+      {"nothing\n\n", 0, 1},
+      {"<esc>\n", 0, 0},
+      {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    Terminal t(c.input);
+    EXPECT_EQ(t.user.answerMenu(menu), c.picked);
+    EXPECT_EQ(t.user.failures().size(), c.refusals);
+    const std::wstring shown = vx::Utf8ToWide(t.out.str());
+    EXPECT_NE(shown.find(L"51001  Cancel &Sheet... (unavailable)"), std::wstring::npos) << t.out.str();
+    EXPECT_NE(shown.find(L"51005  [x] Enable Balloon Notification"), std::wstring::npos) << t.out.str();
+  }
+  Terminal t("51003\n");
+  EXPECT_FALSE(t.user.answerBalloon({L"Job Complete", L"No errors", L"Click for details"}));
+  EXPECT_EQ(vx::Utf8ToWide(t.out.str()), L"[balloon] Job Complete: No errors\n          Click for details\n");
+  EXPECT_EQ(t.user.readLine()->text, L"51003");  // the balloon read nothing
+}
+
+}  // namespace
+}  // namespace vx::user

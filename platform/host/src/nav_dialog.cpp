@@ -2,8 +2,11 @@
 
 #include "base/WideFormat.h"
 #include "host/message_box.h"
+#include "host/profile_paths.h"
+#include "host/registry_access.h"
 #include "user/user.h"
 #include "win32/paths.h"
+#include "win32/registry.h"
 
 int CNavFilterArray::Add(const wchar_t* description, const wchar_t* pattern) {
   return Add(CNavFilter(description ? description : L"", pattern ? pattern : L""));
@@ -18,6 +21,18 @@ int CNavDataArray::Add(const CNavData& data) {
   m_items.push_back(data);
   return GetCount() - 1;
 }
+
+namespace {
+
+// The folder of the file chosen, where the next file dialog starts.
+void RememberFolder(const std::wstring& path) {
+  const size_t slash = path.find_last_of(L"/\\");
+  if (slash == std::wstring::npos) return;
+  CJwUiRegistryAccess state(HKEY_CURRENT_USER, vx::host::FileDialogStateKey().c_str(), true);
+  state.writeString(L"InitialDirectory", path.substr(0, slash == 0 ? 1 : slash).c_str());
+}
+
+}  // namespace
 
 CVxUiNavDialog::CVxUiNavDialog(CNavDataArray& data, CNavFilterArray& filters, CWnd* parent)
     : m_data(data), m_filters(filters), m_parent(parent) {}
@@ -44,6 +59,7 @@ int CVxUiNavDialog::DoModal() {
     m_data.RemoveAll();
     for (const auto& path : answer.paths) m_data.Add(CNavData(path.c_str()));
     m_chosen = true;
+    RememberFolder(first);
     return IDOK;
   }
 }

@@ -3,9 +3,13 @@
 #include "host/jig.h"
 #include "host/layout_manager.h"
 #include "host/spaces.h"
+#include "host/status_bar.h"
+#include "host/help.h"
 
 #include "host/command_line.h"
+#include "host/colors.h"
 #include "host/documents.h"
+#include "host/main_frame.h"
 #include "host/folders.h"
 #include "host/plot_host.h"
 #include "host/plot_mivo_service.h"
@@ -26,6 +30,7 @@
 #include "vplt/PlotConfigManager.h"
 #include "vplt/PlotEngine.h"
 #include "vplt/PlotStampService.h"
+#include "vplt/PlotTipService.h"
 #include "vplt/PlotUtility.h"
 #include "win32/controls/common.h"
 #include "win32/registry.h"
@@ -53,7 +58,7 @@ void StartHost() {
     auto* preview =
         host ? dynamic_cast<MivoPlotPreviewService*>(host->getService(MivoPlotPreviewService::kName)) : nullptr;
     if (!preview) return VxPlPlotEngine::kPreviewClosed;
-    preview->showPreviewWindow(&engine, nullptr, nullptr, nullptr);
+    preview->showPreviewWindow(&engine, nullptr, &engine.printDC, nullptr);
     return engine.result;
   });
   SetLayoutManagerPresent(true);
@@ -61,6 +66,11 @@ void StartHost() {
   vx::vplt::SetStampServiceLookup([]() -> VxPlotStampService* {
     auto* host = dynamic_cast<MivoPlotHost*>(odrxSysRegistry()->getAt(MivoPlotHost::kName).get());
     return host ? dynamic_cast<VxPlotStampService*>(host->getService(VxPlotStampService::kName)) : nullptr;
+  });
+  // ... and describe each plot to the job log the module registered there.
+  vx::vplt::SetTipServiceLookup([]() -> VxPlotTipService* {
+    auto* host = dynamic_cast<MivoPlotHost*>(odrxSysRegistry()->getAt(MivoPlotHost::kName).get());
+    return host ? dynamic_cast<VxPlotTipService*>(host->getService(VxPlotTipService::kName)) : nullptr;
   });
 
   OdRxObjectPtr host = detail::CreatePlotHost();
@@ -82,6 +92,8 @@ void StopHost() {
 
 void ResetHost() {
   StopHost();
+  DestroyMainFrame();
+  ResetCurrentColors();
   vx::win32::ResetRegistry();
   ResetProfiles();
   ResetSystemVariables();
@@ -99,6 +111,8 @@ void ResetHost() {
   ResetUi();
   ResetJigs();
   ResetSpaces();
+  ResetStatusBar();
+  ClearHelpRequests();
   ClearLayoutManagerCalls();
   StartHost();
 }

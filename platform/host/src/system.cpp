@@ -159,6 +159,7 @@ void CQnSystem::reset() {
   settings.clear();
   idle.clear();
   services.fontList()->setInstalled();
+  services.uiServices()->clear();
   styleTables.clear();
   pick = 0;
   servicesPresent = true;

@@ -13,8 +13,19 @@ const char* KindName(QuestionKind kind) {
     case QuestionKind::TaskDialog: return "task dialog";
     case QuestionKind::FileDialog: return "file dialog";
     case QuestionKind::Dialog: return "dialog";
+    case QuestionKind::Balloon: return "balloon";
+    case QuestionKind::Menu: return "menu";
   }
   return "question";
+}
+
+std::wstring MenuText(const MenuQuestion& question) {
+  std::wstring text;
+  for (const MenuChoice& item : question.items) {
+    if (!text.empty()) text += L"\n";
+    text += item.text;
+  }
+  return text;
 }
 
 std::wstring DialogOrigin(const DialogQuestion& question) {

@@ -71,6 +71,14 @@ ScriptedUser& ScriptedUser::expectDialog(DialogScript script) {
   return *this;
 }
 
+ScriptedUser& ScriptedUser::expectBalloon(std::wstring contains, bool clickLink) {
+  return add(QuestionKind::Balloon, std::move(contains), false, L"", clickLink ? 1 : 0);
+}
+
+ScriptedUser& ScriptedUser::expectMenu(std::wstring contains, unsigned pick) {
+  return add(QuestionKind::Menu, std::move(contains), false, L"", static_cast<int>(pick));
+}
+
 ScriptedUser::Asked ScriptedUser::Record(QuestionKind kind, std::wstring caption, std::wstring text) {
   Asked asked;
   asked.kind = kind;
@@ -172,6 +180,39 @@ FileDialogAnswer ScriptedUser::answerFileDialog(const FileDialogQuestion& questi
   }
   expectations.pop_front();
   return answer;
+}
+
+bool ScriptedUser::answerBalloon(const BalloonQuestion& question) {
+  Asked asked = Record(QuestionKind::Balloon, question.title, Joined(question.text, question.link));
+  questions.push_back(asked);
+  const std::wstring shown = Joined(question.title, question.text);
+  const Expectation* e = match(QuestionKind::Balloon, shown, shown);
+  if (!e) return false;
+  const bool click = e->button != 0;
+  expectations.pop_front();
+  if (click && question.link.empty()) {
+    fail("balloon " + Quoted(shown) + " has no link to click");
+    return false;
+  }
+  return click;
+}
+
+unsigned ScriptedUser::answerMenu(const MenuQuestion& question) {
+  Asked asked = Record(QuestionKind::Menu, L"", MenuText(question));
+  asked.menuItems = question.items;
+  questions.push_back(asked);
+  const Expectation* e = match(QuestionKind::Menu, asked.text, asked.text);
+  if (!e) return 0;
+  const unsigned pick = static_cast<unsigned>(e->button);
+  expectations.pop_front();
+  if (pick == 0) return 0;
+  const auto item = std::find_if(question.items.begin(), question.items.end(),
+                                 [pick](const MenuChoice& c) { return c.id == pick; });
+  if (item == question.items.end() || !item->enabled) {
+    fail("menu " + Quoted(asked.text) + " offers no enabled item " + std::to_string(pick));
+    return 0;
+  }
+  return pick;
 }
 
 const ScriptedUser::Expectation* ScriptedUser::matchDialog(const DialogQuestion& question) {

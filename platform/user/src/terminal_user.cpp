@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "answer_text.h"
 #include "base/Utf.h"
 #include "user/message_box_flags.h"
 #include "user/terminal_dialog.h"
@@ -16,13 +17,7 @@ namespace {
 const std::wstring kEscape = L"<esc>";
 const std::wstring kAnswerAButton = L"Answer one of the buttons.";
 
-std::wstring Trimmed(const std::wstring& text) {
-  size_t first = 0;
-  size_t last = text.size();
-  while (first < last && std::iswspace(text[first])) ++first;
-  while (last > first && std::iswspace(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
+using detail::Trimmed;
 
 std::wstring ButtonList(const std::vector<int>& ids) {
   std::wstring text;

@@ -4,6 +4,7 @@
 #include "mfc/file_dialog.h"
 #include "mfc/user_hooks.h"
 #include "user/user.h"
+#include "win32/controls/menu.h"
 #include "win32/message_box.h"
 
 namespace vx::user {
@@ -36,9 +37,33 @@ vx::mfc::FileDialogAnswer AskFile(HWND, const vx::mfc::FileDialogRequest& reques
   return chosen;
 }
 
+// The menu as the person sees it: its commands in order, mnemonics removed.
+MenuQuestion MenuQuestionFor(HMENU menu) {
+  MenuQuestion question;
+  const int count = GetMenuItemCount(menu);
+  for (int position = 0; position < count; ++position) {
+    const UINT id = GetMenuItemID(menu, position);
+    if (id == 0 || id == static_cast<UINT>(-1)) continue;
+    wchar_t text[256] = {};
+    GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
+    MenuChoice item;
+    item.id = id;
+    for (const wchar_t* c = text; *c; ++c)
+      if (*c != L'&' || c[1] == L'&') item.text += *c == L'&' ? *++c : *c;
+    const UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    item.enabled = !(state & (MF_GRAYED | MF_DISABLED));
+    item.checked = (state & MF_CHECKED) != 0;
+    question.items.push_back(std::move(item));
+  }
+  return question;
+}
+
+UINT AskMenu(HMENU menu, POINT) { return Current().answerMenu(MenuQuestionFor(menu)); }
+
 }  // namespace
 
 void ConnectWindowHooks() {
+  vx::win32::SetPopupMenuChooser(&AskMenu);
   vx::mfc::SetModalRunner(&RunModalDialog);
   vx::mfc::SetMessageBoxHook(&AskMessageBox);
   vx::win32::SetMessageBoxHook(&AskMessageBox);

@@ -3,11 +3,15 @@
 #include "vplt/PlotJob.h"
 
 #include "LayoutLookup.h"
+#include "PlotJobLog.h"
 #include "vplt/PlotEngine.h"
 #include "vplt/PlotInfo.h"
 
-VxPlPlotJobResult vxplPlotLayout(const PlotLayoutEx& record, OdDbDatabase* db, int copies, bool toFile,
-                                 const OdString& fileName, const VxPlPlotJobProgress* progress) {
+namespace {
+
+// `plotted` gets the record with the layout it was plotted from.
+VxPlPlotJobResult plotRecord(const PlotLayoutEx& record, OdDbDatabase* db, int copies, bool toFile,
+                             const OdString& fileName, const VxPlPlotJobProgress* progress, PlotLayoutEx& plotted) {
   VxPlPlotJobResult result;
   vx::vplt::ResolvedLayout layout;
   if (!vx::vplt::resolveRecordLayout(record, &record, db, layout)) {
@@ -15,6 +19,7 @@ VxPlPlotJobResult vxplPlotLayout(const PlotLayoutEx& record, OdDbDatabase* db, i
     result.message.format(L"The layout \"%s\" is not in the drawing.", record.layoutName.c_str());
     return result;
   }
+  plotted.layoutId = layout.layoutId;
   VxPlPlotInfo info;
   info.setLayout(layout.layoutId);
   info.setPlotLayout(&record);
@@ -41,5 +46,18 @@ VxPlPlotJobResult vxplPlotLayout(const PlotLayoutEx& record, OdDbDatabase* db, i
   if (!engine->writtenFiles().empty()) result.fileName = engine->writtenFiles().front();
   result.notes = engine->notes();
   engine->destroy();
+  return result;
+}
+
+}  // namespace
+
+// Every plot, plotted or failed, is one job of the job log.
+VxPlPlotJobResult vxplPlotLayout(const PlotLayoutEx& record, OdDbDatabase* db, int copies, bool toFile,
+                                 const OdString& fileName, const VxPlPlotJobProgress* progress) {
+  vx::vplt::PlotJobLog log;
+  PlotLayoutEx sheet = record;
+  VxPlPlotJobResult result = plotRecord(record, db, copies, toFile, fileName, progress, sheet);
+  if (result.status == eOk) log.plotted(sheet, result.fileName);
+  else log.failed(sheet, toFile ? fileName : OdString(), result.message);
   return result;
 }

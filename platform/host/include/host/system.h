@@ -164,12 +164,28 @@ class CQnFontList {
   mutable bool installed = false;  // fonts is still to be listed
 };
 
+// The host's user-interface services: a module says when it shows a print
+// preview, so that the host keeps its own commands out of the way.
+class CQnUiServices {
+ public:
+  void setPreviewActive(int active) { calls.push_back(active); }
+  bool isPreviewActive() const { return !calls.empty() && calls.back() != 0; }
+  // Every value set, in order (tests read them).
+  const std::vector<int>& previewActiveCalls() const { return calls; }
+  void clear() { calls.clear(); }
+
+ private:
+  std::vector<int> calls;
+};
+
 class CQnSystemServices {
  public:
   CQnFontList* fontList() { return &fonts; }
+  CQnUiServices* uiServices() { return &ui; }
 
  private:
   CQnFontList fonts;
+  CQnUiServices ui;
 };
 
 class CQnSystem {

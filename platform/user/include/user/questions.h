@@ -9,7 +9,7 @@
 
 namespace vx::user {
 
-enum class QuestionKind { Prompt, MessageBox, TaskDialog, FileDialog, Dialog };
+enum class QuestionKind { Prompt, MessageBox, TaskDialog, FileDialog, Dialog, Balloon, Menu };
 
 // "prompt", "message box", ... for reports.
 const char* KindName(QuestionKind kind);
@@ -87,6 +87,31 @@ struct DialogQuestion {
   HWND window = nullptr;
   std::string className;      // the run-time class, e.g. "CPropertySheet"; empty when unknown
 };
+
+// A balloon of the host's status-bar tray: it stays until the person clicks
+// its link or it goes away.
+struct BalloonQuestion {
+  std::wstring title;
+  std::wstring text;
+  std::wstring link;  // empty: no link to click
+};
+
+// One item of a pop-up menu, as the person sees it ('&' mnemonics removed).
+struct MenuChoice {
+  unsigned id = 0;
+  std::wstring text;
+  bool enabled = true;
+  bool checked = false;
+};
+
+// A pop-up menu opened for the person to pick from; separators and sub-menus
+// are left out.
+struct MenuQuestion {
+  std::vector<MenuChoice> items;
+};
+
+// The items' texts, one a line, for reports and matching.
+std::wstring MenuText(const MenuQuestion& question);
 
 // Where a dialog comes from, for reports: "template 100, class CPlotDlg",
 // either part alone, or empty when neither is known.

@@ -41,6 +41,7 @@ class ScriptedUser : public User {
     std::wstring keywords;
     int templateId = 0;     // dialog
     std::string className;  // dialog
+    std::vector<MenuChoice> menuItems;  // menu
   };
 
   ScriptedUser() = default;
@@ -60,6 +61,14 @@ class ScriptedUser : public User {
   // A dialog the script acts on.
   ScriptedUser& expectDialog(DialogScript script);
 
+  // A balloon whose title or text contains the text; its link clicked at
+  // once or left alone.
+  ScriptedUser& expectBalloon(std::wstring contains, bool clickLink);
+  // A pop-up menu one of whose items contains the text; the item of id
+  // `pick` picked (0: the menu dismissed). An id the menu does not offer
+  // enabled is reported.
+  ScriptedUser& expectMenu(std::wstring contains, unsigned pick);
+
   const std::vector<Asked>& asked() const { return questions; }
   const std::vector<std::string>& failures() const { return reported; }
   std::size_t pendingCount() const { return expectations.size(); }
@@ -74,6 +83,8 @@ class ScriptedUser : public User {
   TaskDialogAnswer answerTaskDialog(const TaskDialogQuestion& question) override;
   FileDialogAnswer answerFileDialog(const FileDialogQuestion& question) override;
   int runDialog(const DialogQuestion& question) override;
+  bool answerBalloon(const BalloonQuestion& question) override;
+  unsigned answerMenu(const MenuQuestion& question) override;
 
  private:
   struct Expectation {

@@ -13,6 +13,9 @@
 //                 empty line takes the initial name); Esc cancels
 //   dialogs       action lines until the dialog closes (user/terminal_dialog.h);
 //                 a dialog without a window: ok or cancel
+//   menus         an item's id or its text (without regard to case and to
+//                 '&'); an empty line or Esc dismisses the menu
+// A tray balloon is printed and waits for nothing: it stays unclicked.
 // End of input at any question is Esc. A word the question does not take is
 // refused and the question asked again; every refusal is kept with the number
 // of its line, so that a script can be told it failed.
@@ -44,6 +47,8 @@ class TerminalUser : public User {
   TaskDialogAnswer answerTaskDialog(const TaskDialogQuestion& question) override;
   FileDialogAnswer answerFileDialog(const FileDialogQuestion& question) override;
   int runDialog(const DialogQuestion& question) override;
+  bool answerBalloon(const BalloonQuestion& question) override;
+  unsigned answerMenu(const MenuQuestion& question) override;
   void answerRefused(const std::wstring& why) override { noteFailure(why); }
 
   // The next line (echoed as the answers are); no value at end of input.

@@ -24,6 +24,17 @@ class User {
   // (IDOK, IDCANCEL, ...). A dialog still open when this returns is ended
   // with the value returned.
   virtual int runDialog(const DialogQuestion& question) = 0;
+  // A balloon shown in the tray: true when the person clicks its link now.
+  // Nobody there: it stays unclicked.
+  virtual bool answerBalloon(const BalloonQuestion& question) {
+    (void)question;
+    return false;
+  }
+  // A pop-up menu: the id of the enabled item picked, 0 when dismissed.
+  virtual unsigned answerMenu(const MenuQuestion& question) {
+    (void)question;
+    return 0;
+  }
   // The host refused the last answer (its message is printed already) and
   // asks again.
   virtual void answerRefused(const std::wstring& why) { (void)why; }

@@ -3,7 +3,7 @@
 // program. Connected, every modal dialog (CDialog::DoModal,
 // CPropertySheet::DoModal) goes to Current().runDialog once it is shown and
 // initialised, AfxMessageBox / CWnd::MessageBox and MessageBoxW to answerMessageBox and
-// CFileDialog to answerFileDialog, always of the user current at that
+// CFileDialog to answerFileDialog, TrackPopupMenu to answerMenu, always of the user current at that
 // moment. SetCurrent connects them (user/user.h); code that reset the class
 // library's hooks (vx::mfc::ResetUserHooks) connects them again with
 // ConnectWindowHooks.
