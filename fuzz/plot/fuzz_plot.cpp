@@ -1,11 +1,14 @@
 // Plotting: a text the reader takes is drawn, model space fitted to a sheet,
-// without a fault, in bounded time, and every coordinate the drawer hands a
-// device is a number.
+// without a fault, in bounded time; every coordinate the drawer hands a
+// device is a number, and the PDF page drawn of it holds only numbers too.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "PdfCanvas.h"
+#include "PdfFile.h"
+#include "PdfFonts.h"
 #include "SheetDrawer.h"
 #include "db/DbAccess.h"
 #include "dxf/DxfReader.h"
@@ -66,6 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vx::vplt::SheetLayout sheet;
   OdString error;
   CheckingCanvas canvas;
-  if (vx::vplt::computeSheetLayout(record, ll, ur, 96, sheet, error)) vx::vplt::drawSheet(layout, record, sheet, canvas);
+  if (!vx::vplt::computeSheetLayout(record, ll, ur, 96, sheet, error)) return 0;
+  vx::vplt::drawSheet(layout, record, sheet, canvas);
+  // One document for every input: its fonts keep the glyphs met so far.
+  static vx::vplt::PdfFile pdf([](const char*, size_t) { return true; });
+  static vx::vplt::PdfFonts fonts(pdf);
+  vx::vplt::PdfCanvas page(fonts, 72 / 25.4);
+  vx::vplt::drawSheet(layout, record, sheet, page);
+  const std::string& content = page.finish();
+  if (content.find("nan") != std::string::npos || content.find("inf") != std::string::npos) {
+    std::fprintf(stderr, "plot: the PDF page holds a word that is no number\n");
+    std::abort();
+  }
   return 0;
 }

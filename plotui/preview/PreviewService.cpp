@@ -5,10 +5,12 @@
 #include "frame/PlotUiResource.h"
 #include "frame/PlotUiString.h"
 #include "host/documents.h"
+#include "host/frame.h"
 #include "host/plot_progress_service.h"
 #include "host/vxut.h"
+#include "mfc/print_preview.h"
 #include "mfc/user_hooks.h"
-#include "preview/PreviewWindow.h"
+#include "preview/PreviewView.h"
 #include "sdk/DbDatabase.h"
 #include "vplt/PlotEngine.h"
 #include "vplt/PlotInfo.h"
@@ -96,24 +98,86 @@ int VxPlotPreviewServiceImp::previewPlot(PlotLayoutEx& record, int allowPlot) {
   return result;
 }
 
-void VxPlotPreviewUIServiceImp::showPreviewWindow(VxPlPlotEngine* engine, void*, void*, void*) {
+void VxPlotPreviewUIServiceImp::showPreviewWindow(VxPlPlotEngine* engine, void* a, void* dcHolder, void* c) {
   m_pEngine = engine;
-  // The window's template and texts are the module's.
+  VxDocManager* documents = vxDocManagerPtr();
+  VxDocument* current = documents ? documents->curDocument() : nullptr;
+  CDocument* document = current ? current->mfcDocument() : nullptr;
+  CView* printView = nullptr;
+  if (document) {
+    POSITION position = document->GetFirstViewPosition();
+    printView = document->GetNextView(position);
+  }
+  // The bar's template, the menu and the cursors are the module's.
   PlotUiResourceScope resources;
-  int code = 0;
-  if (doPrintPreview(engine, code)) {
-    engine->result = code;
-  } else {
+  CPrintPreviewState state;
+  if (!doPrintPreview(document, previewview::kBarTemplate, printView, &state, a, dcHolder, c, engine)) {
     PlotUiString text(61705, L"Command failed.");
     AfxMessageBox(LoadPlotUiString(text), MB_OK | MB_ICONEXCLAMATION);
+    m_pEngine = nullptr;
+    return;
   }
+  CWnd* frame = vxedGetMivoFrame();
+  auto* view = dynamic_cast<CMivoPreviewView*>(CWnd::FromHandlePermanent(m_hPreviewView));
+  if (!view || !frame) {
+    // The view closed itself at once: nothing to show.
+    engine->result = previewview::kCloseCode;
+  } else {
+    int code = frame->RunModalLoop(MLF_SHOWONIDLE);
+    view = dynamic_cast<CMivoPreviewView*>(CWnd::FromHandlePermanent(m_hPreviewView));
+    if (view) {
+      // The loop ended without the view (the user gave up): the preview
+      // is closed so that nothing of it stays in the frame.
+      view->SendMessage(WM_COMMAND, previewview::kCloseCode, 0);
+      code = previewview::kCloseCode;
+    }
+    engine->result = code;
+  }
+  m_hPreviewView = nullptr;
   m_pEngine = nullptr;
 }
 
-bool VxPlotPreviewUIServiceImp::doPrintPreview(VxPlPlotEngine* engine, int& code) {
-  CMivoPreviewWindow window(engine, GetPlotUiResourceModule());
-  const INT_PTR result = window.DoModal();
-  if (result == -1) return false;
-  code = static_cast<int>(result);
+bool VxPlotPreviewUIServiceImp::doPrintPreview(CDocument* document, UINT toolbarId, CView* printView,
+                                               CPrintPreviewState* state, void*, void* dcHolder, void*,
+                                               VxPlPlotEngine* engine) {
+  auto* frame = dynamic_cast<CFrameWnd*>(vxedGetMivoFrame());
+  if (!frame || !state) return false;
+  CCreateContext context;
+  context.m_pCurrentFrame = frame;
+  context.m_pCurrentDoc = document;
+  context.m_pLastView = printView;
+  auto* view = new CMivoPreviewView;
+  view->m_pPreviewState = state;
+  frame->OnSetPreviewMode(TRUE, state);
+  auto* bar = new CDialogBar;
+  if (!bar->Create(frame, toolbarId, CBRS_TOP, previewview::kBarId)) {
+    frame->OnSetPreviewMode(FALSE, state);
+    delete bar;
+    delete view;
+    return false;
+  }
+  bar->m_bAutoDelete = TRUE;
+  // The commands come from the ribbon and the context menu.
+  bar->ShowWindow(SW_HIDE);
+  view->SetToolBar(bar);
+  CRect client;
+  frame->GetClientRect(&client);
+  if (!view->Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_BORDER, client, frame, previewview::kViewId, &context)) {
+    frame->OnSetPreviewMode(FALSE, state);
+    bar->DestroyWindow();
+    delete view;
+    return false;
+  }
+  m_hPreviewView = view->m_hWnd;
+  state->pViewActiveOld = frame->GetActiveView();
+  if (printView) printView->SendMessage(previewview::kPrintViewNotice, 0, reinterpret_cast<LPARAM>(printView));
+  if (!view->AttachPrintView(printView, static_cast<MivoDC_Interface*>(dcHolder), engine)) {
+    view->SendMessage(WM_COMMAND, previewview::kClose, 0);
+    return true;
+  }
+  view->SetupForEngine(engine);
+  frame->SetActiveView(view);
+  frame->RecalcLayout();
+  frame->UpdateWindow();
   return true;
 }

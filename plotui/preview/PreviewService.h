@@ -7,22 +7,30 @@
 
 #include "host/plot_preview_service.h"
 #include "sdk/RxObject.h"
+#include "win32/handles.h"
+#include "win32/types.h"
 
+class CDocument;
+class CView;
 class VxPlPlotEngine;
+struct CPrintPreviewState;
 class VxPlotMivoService;
 
-// Shows the preview window of an engine and runs its modal loop.
+// Shows the preview of an engine in the host's main frame and runs the
+// frame's modal loop.
 class VxPlotPreviewUIServiceImp : public OdRxObject {
  public:
-  // The loop's exit code goes to the engine's result; a window that cannot
-  // be made tells the user and leaves the result as it is.
+  // The loop's exit code goes to the engine's result; a preview that cannot
+  // be shown tells the user and leaves the result as it is.
   virtual void showPreviewWindow(VxPlPlotEngine* engine, void* a, void* dcHolder, void* c);
-  // The preview window, made and run: true when it was made (also when it
-  // closed itself at once); its exit code in `code`.
-  virtual bool doPrintPreview(VxPlPlotEngine* engine, int& code);
+  // The preview view made in the main frame, which enters preview mode:
+  // true when the view was made (also when it closed itself at once).
+  virtual bool doPrintPreview(CDocument* document, UINT toolbarId, CView* printView, CPrintPreviewState* state,
+                              void* a, void* dcHolder, void* c, VxPlPlotEngine* engine);
 
  private:
   VxPlPlotEngine* m_pEngine = nullptr;  // of the preview in progress
+  HWND m_hPreviewView = nullptr;        // the view while it exists
 };
 
 class VxPlotPreviewServiceImp : public MivoPlotPreviewService {

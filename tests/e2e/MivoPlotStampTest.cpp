@@ -145,8 +145,10 @@ TEST_F(MivoPlotStampTest, APlotFromThePlotDialogCarriesTheStampAndIsLogged) {
   EXPECT_LT(drawing->yMin, 15 * ptPerMm);
   EXPECT_EQ(layout->yMin, drawing->yMin);
   EXPECT_EQ(device->yMin, drawing->yMin);
-  // After the third item the stamp goes on below.
-  EXPECT_GT(paper->yMin, drawing->yMax - 1);
+  // After the third item the stamp goes on a line below. (The words' boxes
+  // are pdftotext's estimate from the font, and may reach into the next
+  // line: the tops are a line apart.)
+  EXPECT_GT(paper->yMin - drawing->yMin, 0.8 * (drawing->yMax - drawing->yMin));
   EXPECT_NEAR(paper->xMin, drawing->xMin, 0.5);
 
   std::ifstream in(log, std::ios::binary);

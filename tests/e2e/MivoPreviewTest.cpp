@@ -63,7 +63,7 @@ TEST_F(MivoPreviewTest, PreviewShowsTheSheetAndPlotFromItWritesTheFile) {
                                         "click 937\n"
                                         "QUIT\nno\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("Dialog \"Plot Preview\""), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Dialog \"Mivo - Plot Preview\""), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("snapshot written: " + fit.string()), std::string::npos) << run.output;
   // The sheet's drawing is on the paper; zoom and pan change the view.
   const vx::test::PngFile fitShot = vx::test::ReadPngFile(fit);

@@ -81,7 +81,7 @@ TEST_F(MivoProgressTest, ExportAndPreviewShowTheirsNamedForTheSheet) {
                        "Now Processing Sheet: Layout1 (site-plan.dxf)\n",
                        "[Preview Job Progress] Sheet 1 of 1 | 80% | Status: <Sending sheet to plotter> | "
                        "Now Processing Sheet: Layout1 (site-plan.dxf)\n",
-                       "Dialog \"Plot Preview\""}))
+                       "Dialog \"Mivo - Plot Preview\""}))
       << run.output;
 }
 

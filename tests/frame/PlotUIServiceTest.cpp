@@ -12,9 +12,11 @@
 #include "frame/HostServices.h"
 #include "frame/PlotUiResource.h"
 #include "win32/shell.h"
+#include "host/frame.h"
 #include "host/result_codes.h"
 #include "host/startup.h"
 #include "mfc/module_state.h"
+#include "mfc/wnd.h"
 #include "user/message_box_flags.h"
 #include "vplt/PC3File.h"
 #include "vplt/PlotDrivers.h"
@@ -219,14 +221,15 @@ TEST_F(LastPlotTest, DialogModeIsKeptAsGiven) {
 }
 
 // The host has no main frame window, so nothing can own the target.
-TEST_F(LastPlotTest, WithoutAHostFrameNoOwnerIsHandedOver) {
+TEST_F(LastPlotTest, TheHostFrameIsHandedOverAsOwner) {
   struct Target : VxOwnerWindowTarget {
-    int calls = 0;
-    void setOwnerWindow(HWND) override { ++calls; }
+    std::vector<HWND> owners;
+    void setOwnerWindow(HWND owner) override { owners.push_back(owner); }
   } target;
   service->SetOwnerWindow(&target);
   service->SetOwnerWindow(nullptr);
-  EXPECT_EQ(target.calls, 0);
+  ASSERT_NE(vxedGetMivoFrame(), nullptr);
+  EXPECT_EQ(target.owners, std::vector<HWND>{vxedGetMivoFrame()->GetSafeHwnd()});
 }
 
 class HostServiceCacheTest : public ModuleTest {};

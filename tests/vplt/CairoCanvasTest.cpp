@@ -5,19 +5,14 @@
 
 #include <cairo.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "CairoCanvas.h"
-#include "PlotDocument.h"
 #include "SheetDrawer.h"
+#include "SheetRaster.h"
 #include "VpltFixture.h"
 #include "base/Utf.h"
 #include "sdk/DbHostAppServices.h"
-#include "vplt/PlotUtility.h"
 
 namespace {
 
@@ -54,48 +49,22 @@ class StrokeEach : public Canvas {
   CairoCanvas& m_inner;
 };
 
-struct Image {
-  cairo_surface_t* surface = nullptr;
-  ~Image() { if (surface) cairo_surface_destroy(surface); }
-  const std::uint32_t* pixel(int x, int y) const {
-    auto* data = cairo_image_surface_get_data(surface);
-    return reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * cairo_image_surface_get_stride(surface)) + x;
-  }
-  int width() const { return cairo_image_surface_get_width(surface); }
-  int height() const { return cairo_image_surface_get_height(surface); }
-};
-
 // A sheet drawn at dpi, as the image documents draw it.
-void render(OdDbDatabase* db, const OdString& layoutName, double dpi, bool strokeEach, Image& out) {
-  PlotLayoutEx record = vx::test::recordOf(db, layoutName);
-  if (layoutName == L"Model") record.plotArea = 1;  // extents: everything in model space
-  vx::vplt::ResolvedLayout layout;
-  ASSERT_TRUE(vx::vplt::resolveRecordLayout(record, &record, db, layout));
-  OdGePoint2d ll, ur;
-  ASSERT_TRUE(vx::vplt::recordPlotWindow(record, &record, db, ll, ur));
-  vx::vplt::SheetLayout sheet;
-  OdString error;
-  ASSERT_TRUE(vx::vplt::computeSheetLayout(record, ll, ur, dpi, sheet, error)) << vx::WideToUtf8(error.c_str());
-  double f = vx::vplt::pixelsPerPageLength(sheet, dpi);
-  out.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(std::round(sheet.paperWidth * f)),
-                                           int(std::round(sheet.paperHeight * f)));
+void render(OdDbDatabase* db, const OdString& layoutName, double dpi, bool strokeEach, vx::test::Image& out) {
+  vx::test::FixtureSheet sheet;
+  vx::test::layOutSheet(db, layoutName, dpi, sheet);
+  if (::testing::Test::HasFatalFailure()) return;
+  vx::test::blankImage(sheet, out);
   cairo_t* cr = cairo_create(out.surface);
   {
-    CairoCanvas canvas(cr, f, sheet.paperHeight, 1.0);
+    CairoCanvas canvas(cr, sheet.pixelsPerPageLength, sheet.sheet.paperHeight, 1.0);
     canvas.clearPage();
     StrokeEach each(canvas);
-    vx::vplt::drawSheet(layout, record, sheet, strokeEach ? static_cast<Canvas&>(each) : canvas);
+    vx::vplt::drawSheet(sheet.layout, sheet.record, sheet.sheet, strokeEach ? static_cast<Canvas&>(each) : canvas);
     canvas.flush();
   }
   cairo_destroy(cr);
   cairo_surface_flush(out.surface);
-}
-
-int channelDifference(std::uint32_t a, std::uint32_t b) {
-  int most = 0;
-  for (int shift = 0; shift < 32; shift += 8)
-    most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-  return most;
 }
 
 class CairoCanvasTest : public vx::test::VpltTest {};
@@ -114,34 +83,22 @@ TEST_F(CairoCanvasTest, GatheredStrokesDrawTheSameSheetsAsStrokesOneByOne) {
     const char* drawing;
     const wchar_t* layout;
   };
-  const std::string data = VX_TEST_DATA_DIR, samples = VX_SAMPLES_DIR;
   const Case cases[] = {{"layouts.dxf", L"Model"},       {"layouts.dxf", L"Plan A3"},
                         {"layouts.dxf", L"Detail A4"},   {"layouts.dxf", L"Layout1"},
                         {"site-plan.dxf", L"Model"},     {"site-plan.dxf", L"Layout1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.drawing) + " " + vx::WideToUtf8(c.layout));
-    std::string path = (std::string(c.drawing) == "site-plan.dxf" ? samples + "/drawings/" : data + "/") + c.drawing;
-    OdDbDatabasePtr db = oddbHostApplicationServices()->readFile(OdString(path.c_str()));
-    Image gathered, each;
+    OdDbDatabasePtr db = oddbHostApplicationServices()->readFile(OdString(vx::test::fixtureDrawing(c.drawing).c_str()));
+    vx::test::Image gathered, each;
     render(db.get(), c.layout, kDpi, false, gathered);
     render(db.get(), c.layout, kDpi, true, each);
     if (HasFatalFailure()) return;
     ASSERT_EQ(gathered.width(), each.width());
     ASSERT_EQ(gathered.height(), each.height());
-    long inked = 0, differing = 0;
-    int worst = 0;
-    for (int y = 0; y < each.height(); ++y) {
-      for (int x = 0; x < each.width(); ++x) {
-        std::uint32_t a = *gathered.pixel(x, y), b = *each.pixel(x, y);
-        if (a != 0xFFFFFFFFu || b != 0xFFFFFFFFu) ++inked;
-        int d = channelDifference(a, b);
-        worst = std::max(worst, d);
-        if (d > kRounding) ++differing;
-      }
-    }
-    EXPECT_GT(inked, 1000) << "the sheet has drawing on it";
-    EXPECT_LE(worst, kOverlapLimit);
-    EXPECT_LE(double(differing), kOverlapShare * double(inked)) << differing << " of " << inked << " inked pixels";
+    const vx::test::ImageDifference d = vx::test::compareImages(gathered, each, kRounding);
+    EXPECT_GT(d.inked, 1000) << "the sheet has drawing on it";
+    EXPECT_LE(d.worst, kOverlapLimit);
+    EXPECT_LE(double(d.differing), kOverlapShare * double(d.inked)) << d.differing << " of " << d.inked << " inked pixels";
   }
 }
 

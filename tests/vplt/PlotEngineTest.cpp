@@ -18,6 +18,11 @@
 #include "vplt/PlotInfo.h"
 #include "vplt/PlotJob.h"
 #include "vplt/PlotProgress.h"
+#include "win32/dc.h"
+#include "win32/gdi.h"
+#include "win32/gdi_objects.h"
+#include "win32/paint.h"
+#include "win32/raster.h"
 
 namespace {
 
@@ -474,6 +479,87 @@ TEST_F(PlotEngineTest, PreviewRendersThePageAndReturnsTheViewersChoice) {
   for (size_t i = 0; i + 3 < image.pixels.size(); i += 4)
     inked = inked || image.pixels[i] != 0xFF || image.pixels[i + 1] != 0xFF;
   EXPECT_TRUE(inked);
+
+  // The preview context's page is the sheet turned back upright: the plot
+  // turned it a quarter counter-clockwise.
+  const VxPlPreviewImage& upright = engine->uprightImage();
+  ASSERT_EQ(upright.width, image.height);
+  ASSERT_EQ(upright.height, image.width);
+  auto at = [](const VxPlPreviewImage& page, int x, int y) {
+    return reinterpret_cast<const uint32_t*>(page.pixels.data() + static_cast<size_t>(y) * page.stride)[x];
+  };
+  int differing = 0;
+  for (int y = 0; y < upright.height; ++y)
+    for (int x = 0; x < upright.width; ++x) differing += at(upright, x, y) != at(image, y, image.height - 1 - x);
+  EXPECT_EQ(differing, 0);
+  PreviewDC_Interface& dc = engine->previewDC;
+  EXPECT_EQ(dc.getDeviceCaps(110), upright.width);
+  EXPECT_EQ(dc.getDeviceCaps(111), upright.height);
+  EXPECT_EQ(dc.getDeviceCaps(88), 25);
+  EXPECT_EQ(dc.getDeviceCaps(8) + dc.getDeviceCaps(112) + (upright.width - engine->uprightPrintable().right),
+            upright.width);
+  EXPECT_EQ(dc.getDeviceCaps(1), 0);
+
+  // Drawn through a mapping at half size: the ink lands where the mapping
+  // puts the page's ink.
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(screen, upright.width, upright.height);
+  ::ReleaseDC(nullptr, screen);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  const RECT all{0, 0, upright.width, upright.height};
+  HBRUSH white = ::CreateSolidBrush(RGB(255, 255, 255));
+  ::FillRect(memory, &all, white);
+  ::DeleteObject(white);
+  const int left = dc.getDeviceCaps(112), top = dc.getDeviceCaps(113);
+  const SIZE printable{dc.getDeviceCaps(8), dc.getDeviceCaps(10)};
+  ::SetMapMode(memory, MM_ANISOTROPIC);
+  ::SetWindowExtEx(memory, printable.cx, printable.cy, nullptr);
+  ::SetViewportExtEx(memory, printable.cx / 2, printable.cy / 2, nullptr);
+  ::SetViewportOrgEx(memory, left / 2, top / 2, nullptr);
+  auto escape = [&dc](int32_t code, void* data, int size = sizeof(PreviewEscapeRequest)) {
+    PreviewEscapeRequest request;
+    request.code = code;
+    request.data = data;
+    return dc.escape(0, size, &request, size, &request);
+  };
+  dc.beginPreview();
+  EXPECT_EQ(escape(vx::vplt::kEscapeSetTarget, memory), 1);
+  RECT area{0, 0, printable.cx, printable.cy};
+  EXPECT_EQ(escape(vx::vplt::kEscapeSetRect, &area), 1);
+  PreviewDrawRequest stop;
+  stop.abort = [](void*) { return 1; };
+  EXPECT_EQ(escape(vx::vplt::kEscapeDraw, &stop), 2);
+  EXPECT_EQ(escape(vx::vplt::kEscapeDraw, &stop, 8), -1);
+  EXPECT_EQ(escape(3, nullptr), 0);
+  auto dark = [](COLORREF c) { return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128; };
+  auto inkBox = [&](auto pixel, int width, int height) {
+    RECT box{width, height, -1, -1};
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (dark(pixel(x, y))) box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
+                                          std::max<LONG>(box.right, x), std::max<LONG>(box.bottom, y)};
+    return box;
+  };
+  EXPECT_EQ(inkBox([&](int x, int y) { return vx::win32::BitmapPixel(bitmap, x, y); }, upright.width, upright.height).right,
+            -1);  // stopped before the first band
+  PreviewDrawRequest go;
+  EXPECT_EQ(escape(vx::vplt::kEscapeDraw, &go), 1);
+  const RECT drawn = inkBox([&](int x, int y) { return vx::win32::BitmapPixel(bitmap, x, y); }, upright.width, upright.height);
+  const RECT page = inkBox(
+      [&](int x, int y) {
+        const uint32_t p = at(upright, x, y);
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+      },
+      upright.width, upright.height);
+  ASSERT_GE(page.right, 0);
+  EXPECT_NEAR(drawn.left, page.left / 2, 1);
+  EXPECT_NEAR(drawn.top, page.top / 2, 1);
+  EXPECT_NEAR(drawn.right, page.right / 2, 1);
+  EXPECT_NEAR(drawn.bottom, page.bottom / 2, 1);
+  ::SelectObject(memory, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
   engine->endPlot();
   engine->destroy();
   EXPECT_THAT(filesIn(temp.path()), ::testing::IsEmpty());

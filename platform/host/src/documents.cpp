@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Quoted.h"
+#include "host/main_frame.h"
 #include "host/vxut.h"
 #include "sdk/DbDatabase.h"
 #include "sdk/DbHostAppServices.h"
@@ -27,8 +28,23 @@ class Document : public VxDocument {
   OdString docTitle() const override { return path.isEmpty() ? title : FileNamePart(path); }
   bool isModified() const override { return db->isModified(); }
   void setFileName(const OdString& name) { path = name; }
+  ~Document() override {
+    if (view && ::IsWindow(view)) ::DestroyWindow(view);
+  }
+  CDocument* mfcDocument() override {
+    if (!document) document = std::make_unique<CDocument>();
+    if (!view || !::IsWindow(view)) {
+      vx::host::VxMainFrame* frame = vx::host::MainFrame();
+      vx::host::VxPrintView* made = frame ? frame->AddPrintView(document.get()) : nullptr;
+      if (!made) return nullptr;
+      view = made->m_hWnd;
+    }
+    return document.get();
+  }
 
  private:
+  std::unique_ptr<CDocument> document;
+  HWND view = nullptr;  // the print view, which deletes itself with its window
   OdDbDatabasePtr db;
   OdString path;
   OdString title;

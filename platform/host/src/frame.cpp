@@ -1,7 +1,5 @@
 #include "host/frame.h"
 
-CWnd* vxedGetMivoFrame() { return nullptr; }
-
 namespace {
 int& RegenRequests() {
   static int requests = 0;

@@ -7,7 +7,9 @@
 #include "host/help.h"
 
 #include "host/command_line.h"
+#include "host/colors.h"
 #include "host/documents.h"
+#include "host/main_frame.h"
 #include "host/folders.h"
 #include "host/plot_host.h"
 #include "host/plot_mivo_service.h"
@@ -56,7 +58,7 @@ void StartHost() {
     auto* preview =
         host ? dynamic_cast<MivoPlotPreviewService*>(host->getService(MivoPlotPreviewService::kName)) : nullptr;
     if (!preview) return VxPlPlotEngine::kPreviewClosed;
-    preview->showPreviewWindow(&engine, nullptr, nullptr, nullptr);
+    preview->showPreviewWindow(&engine, nullptr, &engine.printDC, nullptr);
     return engine.result;
   });
   SetLayoutManagerPresent(true);
@@ -90,6 +92,8 @@ void StopHost() {
 
 void ResetHost() {
   StopHost();
+  DestroyMainFrame();
+  ResetCurrentColors();
   vx::win32::ResetRegistry();
   ResetProfiles();
   ResetSystemVariables();

@@ -123,9 +123,17 @@ void CQnPlotStyleTables::sort() {
                    [](const Entry& a, const Entry& b) { return a.name.iCompare(b.name) < 0; });
 }
 
+const std::vector<CQnFontEntry>& CQnFontList::entries() const {
+  if (installed) {
+    fonts = vx::host::DefaultFonts();
+    installed = false;
+  }
+  return fonts;
+}
+
 const CQnFontEntry* CQnFontList::getAt(int index) const {
   if (index < 0 || index >= count()) return nullptr;
-  return &fonts[static_cast<size_t>(index)];
+  return &entries()[static_cast<size_t>(index)];
 }
 
 CQnSystem* CQnSystem::instance() {
@@ -150,7 +158,8 @@ void CQnSystem::reset() {
   registry.clear();
   settings.clear();
   idle.clear();
-  services.fontList()->set(vx::host::DefaultFonts());
+  services.fontList()->setInstalled();
+  services.uiServices()->clear();
   styleTables.clear();
   pick = 0;
   servicesPresent = true;

@@ -14,7 +14,8 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap()
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
   UINT message = HIWORD(static_cast<UINT>(nCode));
   const UINT code = LOWORD(static_cast<UINT>(nCode));
-  if (message == 0) message = WM_COMMAND;
+  // An update request (-1) is a command code of its own, not a message.
+  if (message == 0 || static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI) message = WM_COMMAND;
   const bool notify = message == WM_NOTIFY || message == WM_REFLECT_BASE + WM_NOTIFY;
   LRESULT ignored = 0;
   for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {

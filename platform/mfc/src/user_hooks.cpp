@@ -52,6 +52,20 @@ INT_PTR RunModal(HWND dialog) {
   return answer;
 }
 
+INT_PTR RunModalWindow(HWND window) {
+  ModalRunner runner;
+  {
+    std::lock_guard<std::mutex> lock(TheHooks().mutex);
+    runner = TheHooks().runner;
+  }
+  return runner ? runner(window) : -1;
+}
+
+bool IsModalLoopEnded(HWND window, INT_PTR* result) {
+  const CWnd* object = CWnd::FromHandlePermanent(window);
+  return object && object->ModalLoopEnded(result);
+}
+
 void SetMessageBoxHook(MessageBoxHook hook) {
   std::lock_guard<std::mutex> lock(TheHooks().mutex);
   TheHooks().messageBox = std::move(hook);

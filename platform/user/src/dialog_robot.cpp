@@ -1,6 +1,7 @@
 #include "user/dialog_robot.h"
 
 #include "mfc/property_sheet.h"
+#include "mfc/user_hooks.h"
 #include "win32/dialog.h"
 #include "win32/windows.h"
 
@@ -387,7 +388,7 @@ bool DialogRobot::closed(INT_PTR* result) const {
     if (result) *result = -1;
     return true;
   }
-  return vx::win32::IsDialogEnded(window, result);
+  return vx::win32::IsDialogEnded(window, result) || vx::mfc::IsModalLoopEnded(window, result);
 }
 
 }  // namespace vx::user

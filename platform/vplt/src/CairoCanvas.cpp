@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/Utf.h"
-#include "win32/font_families.h"
+#include "TextFaces.h"
 
 namespace vx::vplt {
 
@@ -117,13 +117,7 @@ void CairoCanvas::fill(const std::vector<std::vector<PagePoint>>& rings) {
 
 bool CairoCanvas::selectFace(const TextFace& face, double em, const OdString& text) {
   if (text.isEmpty() || !(em > 0)) return false;
-  // A face this machine lacks, or one without Chinese glyphs for a text
-  // that needs them, gives way to the plot face.
-  bool wide = false;
-  for (int i = 0; i < text.getLength(); ++i) wide = wide || vx::win32::IsWideChar(text.getAt(i));
-  const vx::win32::FontFamily* family = vx::win32::FindFontFamily(face.family.c_str());
-  const std::string name = family && (family->chinese || !wide) ? vx::WideToUtf8(family->name) : kPlotFontFace;
-  cairo_select_font_face(m_cr, name.c_str(), face.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+  cairo_select_font_face(m_cr, namedFaceFamily(face, text).c_str(), face.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          face.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(m_cr, em * m_scale);
   m_face.clear();  // styled text selects its own again

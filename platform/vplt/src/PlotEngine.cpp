@@ -84,11 +84,13 @@ OdResult VxPlPlotEngine::beginDocument(VxPlPlotInfo& info, const OdString& docum
     double dpi = previewDpi > 0 ? previewDpi : 72.0;
     m_document = vx::vplt::createPreviewDocument(dpi, [this](cairo_surface_t* page) {
       cairo_surface_flush(page);
-      m_preview.width = cairo_image_surface_get_width(page);
-      m_preview.height = cairo_image_surface_get_height(page);
-      m_preview.stride = cairo_image_surface_get_stride(page);
+      VxPlPreviewImage image;
+      image.width = cairo_image_surface_get_width(page);
+      image.height = cairo_image_surface_get_height(page);
+      image.stride = cairo_image_surface_get_stride(page);
       const unsigned char* data = cairo_image_surface_get_data(page);
-      m_preview.pixels.assign(data, data + size_t(m_preview.stride) * m_preview.height);
+      image.pixels.assign(data, data + size_t(image.stride) * image.height);
+      keepPreviewPage(image);
       result = previewHandler() ? previewHandler()(*this) : kPreviewClosed;
     });
   } else {
@@ -147,6 +149,11 @@ OdResult VxPlPlotEngine::renderSheet(VxPlPlotInfo& info) {
   OdString error;
   double dpi = info.config()->get_dpi() > 0 ? info.config()->get_dpi() : 96;
   if (!vx::vplt::computeSheetLayout(record, ll, ur, dpi, sheet, error)) return fail(eInvalidInput, error);
+  if (m_kind == kPreview) {
+    m_sheetWidth = sheet.paperWidth, m_sheetHeight = sheet.paperHeight;
+    m_printLeft = sheet.printable.x0, m_printBottom = sheet.printable.y0;
+    m_printRight = sheet.printable.x1, m_printTop = sheet.printable.y1;
+  }
   vx::vplt::Canvas* canvas = m_document->beginPage(sheet);
   if (!canvas) return fail(eFileWriteError, m_document->error());
   reportSheet(-1, 10);

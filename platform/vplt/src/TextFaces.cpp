@@ -10,6 +10,7 @@
 #include "base/Utf.h"
 #include "sdk/DbSymbolTable.h"
 #include "sdk/DbTextStyleTableRecord.h"
+#include "win32/font_families.h"
 
 namespace vx::vplt {
 
@@ -35,6 +36,13 @@ bool endsWithNoCase(const std::string& s, const char* suffix) {
 }
 
 }  // namespace
+
+std::string namedFaceFamily(const TextFace& face, const OdString& text) {
+  bool wide = false;
+  for (wchar_t ch : text.view()) wide = wide || vx::win32::IsWideChar(ch);
+  const vx::win32::FontFamily* family = vx::win32::FindFontFamily(face.family.c_str());
+  return family && (family->chinese || !wide) ? vx::WideToUtf8(family->name) : std::string(kPlotFontFace);
+}
 
 std::string installedFamily(const std::string& name) {
   static std::mutex lock;

@@ -31,6 +31,10 @@ class TextFaces : public vx::sdk::TextMetrics {
   Measure* m_measure;
 };
 
+// The family a named face draws text in: the plot face when this machine
+// lacks the face, or the face lacks Chinese glyphs that the text needs.
+std::string namedFaceFamily(const TextFace& face, const OdString& text);
+
 // The installed family fontconfig gives for a face or font file name, or
 // empty when it has none of that name.
 std::string installedFamily(const std::string& name);

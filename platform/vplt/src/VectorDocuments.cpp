@@ -1,8 +1,10 @@
-// PDF and EPS documents through cairo's stream surfaces.
-#include <cairo-pdf.h>
+// PDF documents written by the engine, EPS through cairo's stream surface.
 #include <cairo-ps.h>
 
 #include "CairoCanvas.h"
+#include "PdfCanvas.h"
+#include "PdfFile.h"
+#include "PdfFonts.h"
 #include "PlotDocument.h"
 #include "TextFile.h"
 #include "base/Utf.h"
@@ -17,52 +19,66 @@ OdString cairoError(cairo_status_t status, const OdString& file) {
   return text;
 }
 
-// All sheets in one PDF file, each page the size of its sheet's paper.
+// All sheets in one PDF file, each page the size of its sheet's paper. The
+// file is written by the engine itself: a plotted sheet is mostly strokes,
+// which it writes at a small part of the cost of a general surface.
 class PdfDocument : public PlotDocument {
  public:
-  explicit PdfDocument(const DocumentOptions& options) : m_options(options), m_file(options.fileName) {}
+  explicit PdfDocument(const DocumentOptions& options)
+      : m_options(options),
+        m_file(options.fileName),
+        m_pdf([this](const char* data, size_t size) { return m_file.write(data, size); }),
+        m_fonts(m_pdf) {}
 
   bool open(OdString& error) {
     if (!m_file.open()) {
       error = m_file.error();
       return false;
     }
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(writeToAtomicFile, &m_file, 595, 842);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-      error = cairoError(cairo_surface_status(surface), m_options.fileName);
-      cairo_surface_destroy(surface);
-      return false;
-    }
-    if (!m_options.title.isEmpty())
-      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
-                                     vx::WideToUtf8(m_options.title.c_str()).c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Mivo plot engine");
-    m_page.open(surface, 1, 0);
+    m_catalog = m_pdf.reserve();
+    m_pageTree = m_pdf.reserve();
     return true;
   }
 
   Canvas* beginPage(const SheetLayout& sheet) override {
     double f = pointsPerPageLength(sheet, m_options.dpi);
-    cairo_pdf_surface_set_size(m_page.surface(), sheet.paperWidth * f, sheet.paperHeight * f);
-    CairoCanvas* canvas = m_page.newCanvas(f, sheet.paperHeight);
-    // White paper under everything. cairo also tracks the page's area that
-    // operations cover; with the whole page covered first, each later
-    // operation adds nothing to it, which keeps a page of many small
-    // operations from slowing down as it fills.
-    canvas->clearPage();
-    return canvas;
+    m_width = sheet.paperWidth * f;
+    m_height = sheet.paperHeight * f;
+    m_canvas = std::make_unique<PdfCanvas>(m_fonts, f);
+    m_canvas->clearPage(m_width, m_height);
+    return m_canvas.get();
   }
 
   bool endPage() override {
-    cairo_reset_clip(m_page.context());
-    cairo_show_page(m_page.context());
+    if (!m_canvas) return true;
+    int contents = m_pdf.reserve(), page = m_pdf.reserve();
+    m_pdf.stream(contents, "", m_canvas->finish());
+    std::string fonts;
+    for (int font : m_canvas->pageFonts()) fonts += "/F" + std::to_string(font) + ' ' + std::to_string(font) + " 0 R ";
+    std::string dict = "<< /Type /Page /Parent " + std::to_string(m_pageTree) + " 0 R /MediaBox [0 0 ";
+    appendPdfNumber(dict, m_width, 3);
+    dict += ' ';
+    appendPdfNumber(dict, m_height, 3);
+    dict += "] /Contents " + std::to_string(contents) + " 0 R /Resources << /Font << " + fonts + ">> >> >>";
+    m_pdf.object(page, dict);
+    m_pages.push_back(page);
+    m_canvas.reset();
     return checked();
   }
 
   bool finish() override {
-    cairo_surface_finish(m_page.surface());
+    endPage();
+    m_fonts.write();
+    std::string kids;
+    for (int page : m_pages) kids += std::to_string(page) + " 0 R ";
+    m_pdf.object(m_pageTree, "<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(m_pages.size()) + " >>");
+    m_pdf.object(m_catalog, "<< /Type /Catalog /Pages " + std::to_string(m_pageTree) + " 0 R >>");
+    std::string info = "<< /Creator (Mivo plot engine)";
+    if (!m_options.title.isEmpty()) info += " /Title " + pdfTextString(m_options.title.c_str());
+    int infoObject = m_pdf.reserve();
+    m_pdf.object(infoObject, info + " >>");
+    m_pdf.finish(m_catalog, infoObject);
     bool ok = checked();
-    m_page.close();
     if (ok && !m_file.commit()) {
       m_error = m_file.error();
       ok = false;
@@ -73,15 +89,24 @@ class PdfDocument : public PlotDocument {
 
  private:
   bool checked() {
-    cairo_status_t status = cairo_surface_status(m_page.surface());
-    if (status == CAIRO_STATUS_SUCCESS) return true;
-    m_error = m_file.error().isEmpty() ? cairoError(status, m_options.fileName) : m_file.error();
+    if (m_pdf.ok()) return true;
+    m_error = m_file.error().isEmpty() ? writeError() : m_file.error();
     return false;
+  }
+  OdString writeError() const {
+    OdString text;
+    text.format(L"Writing \"%s\" failed.", m_options.fileName.c_str());
+    return text;
   }
 
   DocumentOptions m_options;
-  AtomicFile m_file;  // outlives the surface that writes into it
-  CairoPage m_page;
+  AtomicFile m_file;  // outlives the writer that writes into it
+  PdfFile m_pdf;
+  PdfFonts m_fonts;
+  std::unique_ptr<PdfCanvas> m_canvas;  // the page being drawn
+  double m_width = 0, m_height = 0;     // its size, points
+  int m_catalog = 0, m_pageTree = 0;
+  std::vector<int> m_pages;
 };
 
 // Encapsulated PostScript: one page a file.

@@ -15,6 +15,8 @@ namespace {
 constexpr WORD kBitmapType = 2;     // RT_BITMAP
 constexpr WORD kIconType = 3;       // RT_ICON
 constexpr WORD kGroupIconType = 14; // RT_GROUP_ICON
+constexpr WORD kCursorType = 1;      // RT_CURSOR
+constexpr WORD kGroupCursorType = 12;  // RT_GROUP_CURSOR
 
 unsigned U16At(const std::string& bytes, size_t at) {
   return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
@@ -71,9 +73,11 @@ struct IconImage {
   std::vector<BYTE> bits;
 };
 
-bool IconImages(const std::string& file, std::vector<IconImage>& images, std::wstring& problem) {
-  if (file.size() < 6 || U16At(file, 0) != 0 || U16At(file, 2) != 1) {
-    problem = L"not an icon file";
+// Icon files have type 1, cursor files type 2 (their entries hold the hot
+// spot where an icon's hold planes and bit count).
+bool IconImages(const std::string& file, std::vector<IconImage>& images, std::wstring& problem, WORD type = 1) {
+  if (file.size() < 6 || U16At(file, 0) != 0 || U16At(file, 2) != type) {
+    problem = type == 1 ? L"not an icon file" : L"not a cursor file";
     return false;
   }
   const unsigned count = U16At(file, 4);
@@ -94,32 +98,49 @@ bool IconImages(const std::string& file, std::vector<IconImage>& images, std::ws
   return true;
 }
 
-WORD NextIconOrdinal(const std::vector<ResourceEntry>& entries) {
+WORD NextIconOrdinal(const std::vector<ResourceEntry>& entries, WORD type = kIconType) {
   WORD next = 1;
   for (const ResourceEntry& e : entries)
-    if (e.type.IsOrdinal() && e.type.ordinal == kIconType && e.name.IsOrdinal() && e.name.ordinal >= next)
+    if (e.type.IsOrdinal() && e.type.ordinal == type && e.name.IsOrdinal() && e.name.ordinal >= next)
       next = static_cast<WORD>(e.name.ordinal + 1);
   return next;
 }
 
 }  // namespace
 
-bool ParseImageFile(RcStatementParser& p, ResourceId name, const RcToken& statement, bool icon) {
+namespace {
+
+// The file a statement names, read whole; false (after a report) when it
+// cannot be found or read, and `parsed` false when the statement itself
+// does not parse.
+bool ReadStatementFile(RcStatementParser& p, const RcToken& statement, std::string& bytes, std::wstring& path,
+                       bool& parsed) {
   RcStatementContext& c = p.Context();
   p.SkipMemoryAttributes();
   std::wstring fileName;
-  if (!p.String(fileName, L"file name")) return false;
-  const std::wstring path = FindFile(c, statement, fileName);
+  parsed = p.String(fileName, L"file name");
+  if (!parsed) return false;
+  path = FindFile(c, statement, fileName);
   if (path.empty()) {
     p.Report(statement, L"cannot find " + statement.text + L" file '" + fileName + L"'");
-    return true;
+    return false;
   }
   if (c.options.dependencies) c.options.dependencies->push_back(path);
-  std::string bytes;
   if (!ReadFileBytes(ToSystemPath(path), bytes)) {
     p.Report(statement, L"cannot read '" + path + L"'");
-    return true;
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool ParseImageFile(RcStatementParser& p, ResourceId name, const RcToken& statement, bool icon) {
+  RcStatementContext& c = p.Context();
+  std::string bytes;
+  std::wstring path;
+  bool parsed = true;
+  if (!ReadStatementFile(p, statement, bytes, path, parsed)) return parsed;
   std::wstring problem;
   if (!icon) {
     std::vector<BYTE> data;
@@ -148,6 +169,48 @@ bool ParseImageFile(RcStatementParser& p, ResourceId name, const RcToken& statem
     ++ordinal;
   }
   AddResourceEntry(p, statement, ResourceEntry{ResourceId::Ordinal(kGroupIconType), std::move(name), c.language, std::move(group)});
+  return true;
+}
+
+bool ParseCursorFile(RcStatementParser& p, ResourceId name, const RcToken& statement) {
+  RcStatementContext& c = p.Context();
+  std::string bytes;
+  std::wstring path;
+  bool parsed = true;
+  if (!ReadStatementFile(p, statement, bytes, path, parsed)) return parsed;
+  std::wstring problem;
+  std::vector<IconImage> images;
+  if (!IconImages(bytes, images, problem, 2)) {
+    p.Report(statement, L"'" + path + L"': " + problem);
+    return true;
+  }
+  // The group's entries: width, height (of image and mask), planes, bit
+  // count, size, id; each image starts with its hot spot.
+  std::vector<BYTE> group;
+  PutU16(group, 0);
+  PutU16(group, 2);
+  PutU16(group, static_cast<unsigned>(images.size()));
+  WORD ordinal = NextIconOrdinal(c.entries, kCursorType);
+  for (IconImage& image : images) {
+    const auto byte = [&image](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(image.entry[i])); };
+    PutU16(group, byte(0) ? byte(0) : 256);
+    PutU16(group, 2 * (byte(1) ? byte(1) : 256));
+    PutU16(group, 1);
+    PutU16(group, 32);
+    const unsigned size = static_cast<unsigned>(image.bits.size()) + 4;
+    PutU16(group, size & 0xFFFF);
+    PutU16(group, size >> 16);
+    PutU16(group, ordinal);
+    std::vector<BYTE> data;
+    PutU16(data, byte(4) | (byte(5) << 8));
+    PutU16(data, byte(6) | (byte(7) << 8));
+    data.insert(data.end(), image.bits.begin(), image.bits.end());
+    c.entries.push_back(ResourceEntry{ResourceId::Ordinal(kCursorType), ResourceId::Ordinal(ordinal), c.language,
+                                      std::move(data)});
+    ++ordinal;
+  }
+  AddResourceEntry(p, statement,
+                   ResourceEntry{ResourceId::Ordinal(kGroupCursorType), std::move(name), c.language, std::move(group)});
   return true;
 }
 

@@ -149,7 +149,7 @@ void AddResourceEntry(RcStatementParser& parser, const RcToken& at, ResourceEntr
 }
 
 bool IsResourceStatement(const RcToken& type) {
-  for (const wchar_t* word : {L"DIALOG", L"DIALOGEX", L"MENU", L"BITMAP", L"ICON"})
+  for (const wchar_t* word : {L"DIALOG", L"DIALOGEX", L"MENU", L"BITMAP", L"ICON", L"CURSOR"})
     if (RcStatementParser::IsKeyword(type, word)) return true;
   return false;
 }
@@ -174,6 +174,7 @@ bool ParseResourceStatement(RcStatementContext& context) {
   if (RcStatementParser::IsKeyword(statement, L"DIALOG")) return ParseDialog(parser, name, statement, false);
   if (RcStatementParser::IsKeyword(statement, L"MENU")) return ParseMenu(parser, name, statement);
   if (RcStatementParser::IsKeyword(statement, L"ICON")) return ParseImageFile(parser, name, statement, true);
+  if (RcStatementParser::IsKeyword(statement, L"CURSOR")) return ParseCursorFile(parser, name, statement);
   return ParseImageFile(parser, name, statement, false);
 }
 

@@ -86,5 +86,7 @@ void AddResourceEntry(RcStatementParser& parser, const RcToken& at, ResourceEntr
 bool ParseDialog(RcStatementParser& parser, ResourceId name, const RcToken& statement, bool extended);
 bool ParseMenu(RcStatementParser& parser, ResourceId name, const RcToken& statement);
 bool ParseImageFile(RcStatementParser& parser, ResourceId name, const RcToken& statement, bool icon);
+// CURSOR name "file.cur": RT_GROUP_CURSOR with one RT_CURSOR per image.
+bool ParseCursorFile(RcStatementParser& parser, ResourceId name, const RcToken& statement);
 
 }  // namespace vx::win32::detail

@@ -1,5 +1,6 @@
 #include "text_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -50,6 +51,18 @@ std::string EncodeText(std::wstring_view text, TextEncoding encoding) {
 bool ReadFileBytes(const std::string& systemPath, std::string& bytes) {
   std::ifstream in(systemPath, std::ios::binary);
   if (!in) return false;
+  // A regular file is read in one piece into a string of its size (the
+  // module files read at start-up are megabytes); anything else, or a file
+  // that changed meanwhile, as a stream.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(systemPath, error);
+  if (!error) {
+    bytes.resize(size);
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (static_cast<std::uintmax_t>(in.gcount()) == size && in.peek() == std::char_traits<char>::eof()) return true;
+    in.clear();
+    in.seekg(0);
+  }
   std::ostringstream content;
   content << in.rdbuf();
   if (in.bad()) return false;

@@ -17,6 +17,10 @@ them.
   orient_696.ico  landscape sheet, "A" upside down
   sheetset_2105.ico  a small stack of sheets
   copy_824.ico  two overlapping sheets (copy to the clipboard)
+and the cursors of the print preview's tools (black with a white edge):
+  preview_zoom_934.cur    a magnifying glass
+  preview_window_935.cur  a magnifying glass over a dashed window
+  preview_pan_936.cur     four arrows
 The files are written beside this script unless a folder is given.
 """
 import os
@@ -122,6 +126,83 @@ def copy_sheets():
     return pixels
 
 
+BLACK = (0, 0, 0, 255)
+WHITE = (255, 255, 255, 255)
+
+
+def dot(pixels, x, y, colour=BLACK):
+    if 0 <= x < SIZE and 0 <= y < SIZE:
+        pixels[y][x] = colour
+
+
+def outlined(pixels):
+    """A white edge around every black pixel, so the cursor shows on any ground."""
+    out = [row[:] for row in pixels]
+    for y in range(SIZE):
+        for x in range(SIZE):
+            if pixels[y][x] != BLACK:
+                continue
+            for dy in (-1, 0, 1):
+                for dx in (-1, 0, 1):
+                    nx, ny = x + dx, y + dy
+                    if 0 <= nx < SIZE and 0 <= ny < SIZE and pixels[ny][nx] == CLEAR:
+                        out[ny][nx] = WHITE
+    return out
+
+
+def magnifier(pixels):
+    for y in range(SIZE):
+        for x in range(SIZE):
+            d = ((x - 11) ** 2 + (y - 11) ** 2) ** 0.5
+            if 7 <= d <= 9:
+                dot(pixels, x, y)
+    for i in range(8):
+        for w in range(3):
+            dot(pixels, 17 + i + w, 18 + i)
+
+
+def zoom_cursor():
+    pixels = blank()
+    magnifier(pixels)
+    return outlined(pixels)
+
+
+def window_cursor():
+    pixels = blank()
+    magnifier(pixels)
+    for i in range(2, 30, 3):
+        dot(pixels, i, 30), dot(pixels, i + 1, 30)
+        dot(pixels, 30, i), dot(pixels, 30, i + 1)
+    return outlined(pixels)
+
+
+def pan_cursor():
+    pixels = blank()
+    for i in range(4, 28):
+        dot(pixels, 16, i), dot(pixels, i, 16)
+    for i in range(5):
+        for j in range(-i, i + 1):
+            dot(pixels, 16 + j, 3 + i), dot(pixels, 16 + j, 28 - i)
+            dot(pixels, 3 + i, 16 + j), dot(pixels, 28 - i, 16 + j)
+    return outlined(pixels)
+
+
+def cursor_bytes(pixels, hot_x, hot_y):
+    """A .cur file: an icon file of type 2 whose entry holds the hot spot."""
+    data = icon_bytes(pixels)
+    image = data[6 + 16:]
+    directory = struct.pack("<HHH", 0, 2, 1)
+    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, hot_x, hot_y, len(image), 6 + 16)
+    return directory + entry + image
+
+
+CURSORS = {
+    "preview_zoom_934.cur": (zoom_cursor, 11, 11),
+    "preview_window_935.cur": (window_cursor, 11, 11),
+    "preview_pan_936.cur": (pan_cursor, 16, 16),
+}
+
+
 ICONS = {
     "orient_661.ico": lambda: orientation(False, 0),
     "orient_662.ico": lambda: orientation(False, 2),
@@ -141,6 +222,9 @@ def main():
     for name, draw in ICONS.items():
         with open(os.path.join(folder, name), "wb") as out:
             out.write(icon_bytes(draw()))
+    for name, (draw, hot_x, hot_y) in CURSORS.items():
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(cursor_bytes(draw(), hot_x, hot_y))
     return 0
 
 

@@ -7,6 +7,7 @@
 #include "sdk/OdResult.h"
 #include "sdk/OdString.h"
 
+class CDocument;
 class OdDbDatabase;
 
 class VxDocument {
@@ -20,6 +21,10 @@ class VxDocument {
   virtual OdString docTitle() const = 0;
   // Changed since it was opened or saved.
   virtual bool isModified() const = 0;
+  // The document of the class library, whose first view (in the host's main
+  // frame) prints and previews the drawing; made on first use, with the
+  // view. Null when the frame cannot be made.
+  virtual CDocument* mfcDocument() = 0;
 };
 
 class VxDocumentIterator {

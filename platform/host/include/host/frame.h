@@ -1,7 +1,7 @@
 #pragma once
-// The host's main frame window. There are no windows yet: vxedGetMivoFrame
-// returns null, and callers treat that as "no owner window" (dialogs open
-// without a parent, SetOwnerWindow does nothing).
+// The host's main frame window (host/main_frame.h), made on first use and
+// hidden until a print preview shows in it; null only when it cannot be
+// made, which callers treat as "no owner window".
 class CWnd;
 
 CWnd* vxedGetMivoFrame();

@@ -143,21 +143,49 @@ class CQnFontEntry {
 
 class CQnFontList {
  public:
-  int count() const { return static_cast<int>(fonts.size()); }
+  int count() const { return static_cast<int>(entries().size()); }
   // Null outside 0..count()-1.
   const CQnFontEntry* getAt(int index) const;
-  void set(std::vector<CQnFontEntry> entries) { fonts = std::move(entries); }
+  void set(std::vector<CQnFontEntry> entries) {
+    fonts = std::move(entries);
+    installed = false;
+  }
+  // The faces installed on this machine and the shape fonts, listed when
+  // first asked for: listing them is a good part of a start-up that may
+  // never need them.
+  void setInstalled() {
+    fonts.clear();
+    installed = true;
+  }
 
  private:
-  std::vector<CQnFontEntry> fonts;
+  const std::vector<CQnFontEntry>& entries() const;
+  mutable std::vector<CQnFontEntry> fonts;
+  mutable bool installed = false;  // fonts is still to be listed
+};
+
+// The host's user-interface services: a module says when it shows a print
+// preview, so that the host keeps its own commands out of the way.
+class CQnUiServices {
+ public:
+  void setPreviewActive(int active) { calls.push_back(active); }
+  bool isPreviewActive() const { return !calls.empty() && calls.back() != 0; }
+  // Every value set, in order (tests read them).
+  const std::vector<int>& previewActiveCalls() const { return calls; }
+  void clear() { calls.clear(); }
+
+ private:
+  std::vector<int> calls;
 };
 
 class CQnSystemServices {
  public:
   CQnFontList* fontList() { return &fonts; }
+  CQnUiServices* uiServices() { return &ui; }
 
  private:
   CQnFontList fonts;
+  CQnUiServices ui;
 };
 
 class CQnSystem {

@@ -25,6 +25,11 @@ bool HasModalRunner();
 // Runs the runner (or the modal loop) for a dialog made for DoModal;
 // returns its end code.
 INT_PTR RunModal(HWND dialog);
+// The runner for a window's modal loop (CWnd::RunModalLoop), which the
+// runner treats as a dialog that closes when the loop has ended.
+INT_PTR RunModalWindow(HWND window);
+// True once the modal loop of the window (a CWnd's) was ended.
+bool IsModalLoopEnded(HWND window, INT_PTR* result);
 
 using MessageBoxHook = std::function<int(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type)>;
 void SetMessageBoxHook(MessageBoxHook hook);

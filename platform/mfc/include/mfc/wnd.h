@@ -74,6 +74,9 @@ DECLARE_HANDLE(HDROP);
 
 // CWnd::m_nFlags.
 #define WF_CONTINUEMODAL 0x0001
+#define MLF_NOIDLEMSG 0x0001
+#define MLF_NOKICKIDLE 0x0002
+#define MLF_SHOWONIDLE 0x0004
 #define WF_MODALLOOP 0x0002
 
 // The window procedure of every attached window.
@@ -291,6 +294,18 @@ class CWnd : public CCmdTarget {
   // The message being handled on this thread.
   static const MSG* PASCAL GetCurrentMessage();
 
+  // A modal loop on this window: with a modal runner (the user, see
+  // mfc/user_hooks.h) the window is handed to it; without one the thread's
+  // messages are handled. It returns EndModalLoop's code, or -1 when the
+  // loop could not go on: the runner gave up, nothing was left to handle, or
+  // kMaxModalLoopSteps messages went by. MLF_SHOWONIDLE shows the window.
+  int RunModalLoop(DWORD flags = 0);
+  virtual BOOL ContinueModal() { return (m_nFlags & WF_CONTINUEMODAL) != 0; }
+  virtual void EndModalLoop(int result);
+  // True once EndModalLoop ended the loop that runs (or last ran).
+  bool ModalLoopEnded(INT_PTR* result = nullptr) const;
+  static constexpr int kMaxModalLoopSteps = 100000;
+
   UINT m_nFlags = 0;
 
  protected:
@@ -304,6 +319,8 @@ class CWnd : public CCmdTarget {
 
   WNDPROC m_pfnSuper = nullptr;
   bool m_fixedHandle = false;
+  int m_nLoopResult = -1;
+  bool m_bLoopEnded = false;
 
   // Default handlers: each gives the message to Default(); those of the
   // messages a control sends about itself reflect it first.

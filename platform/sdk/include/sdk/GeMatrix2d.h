@@ -16,6 +16,15 @@ class OdGeMatrix2d {
   static OdGeMatrix2d scaling(double scale, const OdGePoint2d& center = OdGePoint2d::kOrigin);
 
   OdGeMatrix2d& setToIdentity() { return *this = OdGeMatrix2d(); }
+  // The matrix that takes (1, 0) to xAxis, (0, 1) to yAxis and the origin to
+  // origin.
+  OdGeMatrix2d& setCoordSystem(const OdGePoint2d& origin, const OdGeVector2d& xAxis, const OdGeVector2d& yAxis) {
+    *this = OdGeMatrix2d();
+    entry[0][0] = xAxis.x, entry[1][0] = xAxis.y;
+    entry[0][1] = yAxis.x, entry[1][1] = yAxis.y;
+    entry[0][2] = origin.x, entry[1][2] = origin.y;
+    return *this;
+  }
   OdGeMatrix2d& setToProduct(const OdGeMatrix2d& a, const OdGeMatrix2d& b);
   OdGeMatrix2d& preMultBy(const OdGeMatrix2d& left);    // this = left * this
   OdGeMatrix2d& postMultBy(const OdGeMatrix2d& right);  // this = this * right

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "db/DatabaseImpl.h"
@@ -29,9 +31,13 @@ class ExtentsWalker : public BlockWalker {
  protected:
   bool wants(const OdDbEntity& entity) override {
     if (!entity.visibility()) return false;
-    OdDbObjectId layerId = entity.layerId();
-    OdSmartPtr<OdDbLayerTableRecord> layer = OdDbLayerTableRecord::cast(layerId.openObject().get());
-    return layer.isNull() || !layer->isFrozen();
+    // Many entities share few layers: each layer's table record is looked
+    // up once a walk.
+    const OdString& name = entity.layer();
+    auto known = m_thawed.find(name.c_str());
+    if (known != m_thawed.end()) return known->second;
+    OdSmartPtr<OdDbLayerTableRecord> layer = OdDbLayerTableRecord::cast(entity.layerId().openObject().get());
+    return m_thawed.emplace(name.c_str(), layer.isNull() || !layer->isFrozen()).first->second;
   }
 
   void leaf(const OdDbEntity& entity, const OdGeMatrix2d& xf) override {
@@ -80,6 +86,7 @@ class ExtentsWalker : public BlockWalker {
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   }
   const TextMetrics* m_metrics;
+  std::unordered_map<std::wstring, bool> m_thawed;  // by layer name
   std::vector<OdGePoint2d> m_extremes;
 };
 

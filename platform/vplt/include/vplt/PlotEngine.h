@@ -29,6 +29,7 @@
 
 #include "sdk/OdResult.h"
 #include "sdk/OdString.h"
+#include "vplt/PreviewDC.h"
 #include "win32/geometry.h"
 #include "win32/handles.h"
 
@@ -101,15 +102,16 @@ class VxPlPlotEngine {
   // preview counts as closed.
   using PreviewHandler = std::function<int32_t(VxPlPlotEngine& engine)>;
   static void setPreviewHandler(PreviewHandler handler);
+  // The sheet as the plot puts it on the paper.
   const VxPlPreviewImage& previewImage() const { return m_preview; }
+  // The same sheet turned back by the page rotation, and where its
+  // printable area lies in it (pixels).
+  const VxPlPreviewImage& uprightImage() const { return m_upright; }
+  const RECT& uprightPrintable() const { return m_uprightPrintable; }
   double previewDpi = 72.0;
-  // The previewed page drawn into dc, stretched to `target` (the whole page,
-  // in dc's pixels), band by band: abort(context) is asked before each band,
-  // 1 stops the drawing (what is drawn stays), 2 goes on. Quick drawing
-  // (quality 2) takes every other source row and column. False when
-  // stopped or when there is no page.
-  using PreviewAbort = int (*)(void* context);
-  bool drawPreview(HDC dc, const RECT& target, PreviewAbort abort, void* context, int quality = 1) const;
+  // The preview's device context, and the print view's side of it.
+  PreviewDC_Interface previewDC{*this};
+  MivoDC_Interface printDC{*this};
 
  private:
   friend class VxPlPlotFactory;
@@ -132,6 +134,13 @@ class VxPlPlotEngine {
   std::vector<OdString> m_notes;
   std::vector<OdString> m_written;
   VxPlPreviewImage m_preview;
+  VxPlPreviewImage m_upright;
+  RECT m_uprightPrintable{0, 0, 0, 0};
+  // The printable area of the sheet being previewed, in page lengths, and
+  // the paper's size.
+  double m_sheetWidth = 0, m_sheetHeight = 0;
+  double m_printLeft = 0, m_printBottom = 0, m_printRight = 0, m_printTop = 0;
+  void keepPreviewPage(const VxPlPreviewImage& page);
 };
 
 class VxPlPlotFactory {
