@@ -236,6 +236,12 @@ TEST_F(PsetupinDialogTest, AChosenFileThatIsNoDrawingNameAsksAgain) {
 }
 
 TEST_F(PsetupinDialogTest, ASecondStartWithinTwoHundredMillisecondsDoesNothing) {
+  // The guard reads the clock: it stands still here, so a loaded machine's
+  // real milliseconds between the steps cannot count.
+  struct StillClock {
+    StillClock() { vx::win32::UseTestClock(GetTickCount64()); }
+    ~StillClock() { vx::win32::UseRealClock(); }
+  } still;
   user.expectFileDialogCancel(kBrowse);
   service->Execute(15);
   user.finish();
