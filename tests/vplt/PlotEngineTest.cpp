@@ -565,6 +565,126 @@ TEST_F(PlotEngineTest, PreviewRendersThePageAndReturnsTheViewersChoice) {
   EXPECT_THAT(filesIn(temp.path()), ::testing::IsEmpty());
 }
 
+// The upright page drawn around its pixel `at` through the view's mapping
+// at `zoom`, into a size x size bitmap on white; the bitmap's pixels.
+struct ZoomedDraw {
+  std::vector<COLORREF> pixels;
+  int size = 0;
+  int result = 0;
+  bool ink(int x, int y) const {
+    const COLORREF c = pixels[static_cast<size_t>(y) * size + x];
+    return std::min({GetRValue(c), GetGValue(c), GetBValue(c)}) < 160;
+  }
+};
+
+ZoomedDraw DrawZoomed(PreviewDC_Interface& dc, POINT at, int zoom, int size, int64_t quality,
+                      int (*abort)(void*) = nullptr) {
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(screen, size, size);
+  ::ReleaseDC(nullptr, screen);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  const RECT all{0, 0, size, size};
+  HBRUSH white = ::CreateSolidBrush(RGB(255, 255, 255));
+  ::FillRect(memory, &all, white);
+  ::DeleteObject(white);
+  const POINT corner{dc.getDeviceCaps(112), dc.getDeviceCaps(113)};
+  const SIZE printable{dc.getDeviceCaps(8), dc.getDeviceCaps(10)};
+  ::SetMapMode(memory, MM_ANISOTROPIC);
+  ::SetWindowExtEx(memory, printable.cx, printable.cy, nullptr);
+  ::SetViewportExtEx(memory, printable.cx * zoom, printable.cy * zoom, nullptr);
+  ::SetViewportOrgEx(memory, size / 2 - (at.x - corner.x) * zoom, size / 2 - (at.y - corner.y) * zoom, nullptr);
+  auto escape = [&dc](int32_t code, void* data) {
+    PreviewEscapeRequest request;
+    request.code = code;
+    request.data = data;
+    return dc.escape(0, sizeof request, &request, sizeof request, &request);
+  };
+  escape(vx::vplt::kEscapeSetTarget, memory);
+  RECT clip{};
+  ::GetClipBox(memory, &clip);
+  RECT area{std::max<LONG>(0, clip.left), std::max<LONG>(0, clip.top), std::min<LONG>(printable.cx, clip.right),
+            std::min<LONG>(printable.cy, clip.bottom)};
+  escape(vx::vplt::kEscapeSetRect, &area);
+  PreviewDrawRequest request;
+  request.abort = abort;
+  request.quality = quality;
+  ZoomedDraw out;
+  out.result = escape(vx::vplt::kEscapeDraw, &request);
+  out.size = size;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) out.pixels.push_back(vx::win32::BitmapPixel(bitmap, x, y));
+  ::SelectObject(memory, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  return out;
+}
+
+// The inked rows of a column of the drawing: first and last, -1 for none.
+std::pair<int, int> InkedRows(const ZoomedDraw& draw, int x) {
+  std::pair<int, int> rows{-1, -1};
+  for (int y = 0; y < draw.size; ++y)
+    if (draw.ink(x, y)) rows = {rows.first < 0 ? y : rows.first, y};
+  return rows;
+}
+
+TEST_F(PlotEngineTest, AZoomedFullPreviewDrawsTheSheetAgainSharpWhereTheScaledPictureLies) {
+  constexpr int kZoom = 8, kSize = 160;
+  for (int rotation : {0, 1, 2, 3}) {
+    SCOPED_TRACE(rotation);
+    PlotLayoutEx record = modelRecord(db.get(), L"$:PDF 1.0");
+    record.plotRotation = rotation;
+    VxPlPlotInfo info;
+    prepare(info, record);
+    POINT at{};
+    ZoomedDraw sharp, quick, stopped;  // the quick draw scales the kept page
+    VxPlPlotEngine::setPreviewHandler([&](VxPlPlotEngine& engine) {
+      // The drawing's extents are the line's, (0,0)-(100,50); the circle's
+      // lowest point, (50,15), is drawn with a horizontal stroke.
+      const VxPlPreviewImage& page = engine.uprightImage();
+      RECT box{page.width, page.height, -1, -1};
+      for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x) {
+          const uint32_t p = reinterpret_cast<const uint32_t*>(page.pixels.data() + size_t(y) * page.stride)[x];
+          if ((p & 0xFF) < 160)
+            box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x),
+                       std::max<LONG>(box.bottom, y)};
+        }
+      at = POINT{(box.left + box.right) / 2, box.bottom - (box.bottom - box.top) * 3 / 10};
+      sharp = DrawZoomed(engine.previewDC, at, kZoom, kSize, 1);
+      quick = DrawZoomed(engine.previewDC, at, kZoom, kSize, 2);
+      stopped = DrawZoomed(engine.previewDC, at, kZoom, kSize, 1, [](void*) { return 1; });
+      return VxPlPlotEngine::kPreviewClosed;
+    });
+    VxPlPlotEngine* engine = nullptr;
+    ASSERT_EQ(VxPlPlotFactory::createPreviewEngine(engine, 0), eOk);
+    ASSERT_EQ(engine->beginPlot(nullptr), eOk);
+    ASSERT_EQ(engine->beginDocument(info, L"d", nullptr, 1, false, L""), eOk);
+    ASSERT_EQ(engine->endDocument(), eOk);
+    // Once the viewer is done the sheet is no longer drawn again: the
+    // kept page, scaled, is what a late draw shows.
+    const ZoomedDraw scaled = DrawZoomed(engine->previewDC, at, kZoom, kSize, 1);
+    engine->endPlot();
+    engine->destroy();
+
+    EXPECT_EQ(sharp.result, 1);
+    EXPECT_EQ(scaled.result, 1);
+    EXPECT_EQ(quick.result, 1);
+    EXPECT_EQ(stopped.result, 2);
+    EXPECT_EQ(InkedRows(stopped, kSize / 2).first, -1);
+    // The circle's stroke crosses the middle column: a page pixel or two
+    // blown up in the scaled picture, a few pixels drawn
+    // sharp, lying within the scaled stroke.
+    const auto wide = InkedRows(scaled, kSize / 2), thin = InkedRows(sharp, kSize / 2);
+    ASSERT_GE(wide.first, 0);
+    ASSERT_GE(thin.first, 0);
+    EXPECT_GE(wide.second - wide.first + 1, kZoom);
+    EXPECT_LE(thin.second - thin.first + 1, 3);
+    EXPECT_GE(thin.first, wide.first - 1);
+    EXPECT_LE(thin.second, wide.second + 1);
+  }
+}
+
 TEST_F(PlotEngineTest, PlotLayoutTakesDriverDeviceNames) {
   PlotLayoutEx record = modelRecord(db.get(), L"$:pdf 1.0");
   VxPlPlotJobResult r = vxplPlotLayout(record, db.get(), 1, true, out("job.pdf"));

@@ -5,6 +5,7 @@
 
 #include "LayoutLookup.h"
 #include "PlotDocument.h"
+#include "PreviewSheet.h"
 #include "SheetDrawer.h"
 #include "StampDrawer.h"
 #include "TextFile.h"
@@ -65,6 +66,7 @@ OdResult VxPlPlotEngine::endPlot(void*) {
   if (!m_inPlot) return fail(eInvalidInput, L"No plot job has begun on this engine.");
   m_document.reset();  // an unfinished document leaves no file
   m_documentInfo = nullptr;
+  m_previewSheet.reset();
   m_inPage = false;
   m_inPlot = false;
   m_progress = nullptr;
@@ -92,6 +94,8 @@ OdResult VxPlPlotEngine::beginDocument(VxPlPlotInfo& info, const OdString& docum
       image.pixels.assign(data, data + size_t(image.stride) * image.height);
       keepPreviewPage(image);
       result = previewHandler() ? previewHandler()(*this) : kPreviewClosed;
+      // The drawing may close once the viewer is done with it.
+      m_previewSheet.reset();
     });
   } else {
     OdString target = fileName;
@@ -159,6 +163,11 @@ OdResult VxPlPlotEngine::renderSheet(VxPlPlotInfo& info) {
   reportSheet(-1, 10);
   for (const OdString& note : vx::vplt::drawSheet(layout, record, sheet, *canvas)) m_notes.push_back(note);
   vx::vplt::stampSheet(record, sheet, dpi, *canvas, m_kind != kPreview);  // a preview logs nothing
+  if (m_kind == kPreview) {
+    const double previewPixels = previewDpi > 0 ? previewDpi : 72.0;
+    m_previewSheet.reset(new vx::vplt::PreviewSheet{
+        layout, record, sheet, dpi, vx::vplt::pixelsPerPageLength(sheet, previewPixels)});
+  }
   reportSheet(1, 60, &info);
   m_inPage = true;
   ++m_pageCount;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "PreviewSheet.h"
 #include "vplt/PlotEngine.h"
 #include "win32/dc.h"
 #include "win32/gdi.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr int kBandRows = 64;
 // The page's empty paper: the caller's paper shows through it.
 constexpr COLORREF kPaperKey = 0xFFFFFF;
+// Rows per band of a sharp drawing: each band draws the sheet again, so
+// they are larger than the scaled picture's.
+constexpr int kSharpBandRows = 256;
+// A sharp drawing larger than this is left to the scaled picture.
+constexpr long long kMaxSharpPixels = 16LL * 1024 * 1024;
 
 // Capability indexes of the preview context.
 constexpr int kHorzRes = 8, kVertRes = 10, kLogPixelsX = 88, kLogPixelsY = 90;
@@ -137,6 +143,37 @@ bool DrawPagePart(HDC dc, const VxPlPreviewImage& page, const RECT& source, cons
   return finished;
 }
 
+// The sheet drawn again for the upright page's `source` pixels at the size
+// of `target` (device pixels of dc, identity mapping), so that a zoomed view
+// shows lines and text as sharp as a plot at that resolution. `page` is the
+// kept page as plotted, turned by `quarters` to stand upright. Placed where
+// DrawPagePart would stretch the same pixels. False when the abort callback
+// stopped it; what is drawn before stays.
+bool DrawSheetPart(HDC dc, const vx::vplt::PreviewSheet& sheet, const VxPlPreviewImage& page, int quarters,
+                   const RECT& source, const RECT& target, const PreviewDrawRequest& request) {
+  const int width = target.right - target.left, height = target.bottom - target.top;
+  const double kx = static_cast<double>(width) / (source.right - source.left);
+  const double ky = static_cast<double>(height) / (source.bottom - source.top);
+  // The upright page's pixel (ux, uy) of the plotted page's (px, py):
+  // ux = a px + c py + e, uy = b px + d py + f, as TurnClockwise turns it.
+  const double w = page.width, h = page.height;
+  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+  if (quarters == 1) a = 0, c = -1, e = h, b = 1, d = 0, f = 0;
+  else if (quarters == 2) a = -1, c = 0, e = w, b = 0, d = -1, f = h;
+  else if (quarters == 3) a = 0, c = 1, e = 0, b = -1, d = 0, f = w;
+  for (int top = 0; top < height; top += kSharpBandRows) {
+    if (request.abort && request.abort(request.context) == 1) return false;
+    const int rows = std::min(kSharpBandRows, height - top);
+    cairo_matrix_t toBand;
+    cairo_matrix_init(&toBand, kx * a, ky * b, kx * c, ky * d, kx * (e - source.left), ky * (f - source.top) - top);
+    const std::vector<uint32_t> bits = vx::vplt::renderPreviewSheet(sheet, toBand, width, rows);
+    if (bits.empty()) return true;
+    MemoryBitmap band(dc, width, rows, bits);
+    ::TransparentBlt(dc, target.left, target.top + top, width, rows, band.dc(), 0, 0, width, rows, kPaperKey);
+  }
+  return true;
+}
+
 }  // namespace
 
 void VxPlPlotEngine::keepPreviewPage(const VxPlPreviewImage& page) {
@@ -239,7 +276,17 @@ int PreviewDC_Interface::draw(const PreviewDrawRequest& request) {
   ::SetMapMode(dc, MM_TEXT);
   ::SetViewportOrgEx(dc, 0, 0, nullptr);
   ::SetWindowOrgEx(dc, 0, 0, nullptr);
-  const bool finished = DrawPagePart(dc, page, source, target, request);
+  // A full drawing larger than the kept page draws the sheet again; the
+  // quick one, and the fit, scale the kept page.
+  const vx::vplt::PreviewSheet* sheet = m_engine.previewSheet();
+  const long long targetPixels =
+      static_cast<long long>(target.right - target.left) * (target.bottom - target.top);
+  const bool sharp = sheet && request.quality != 2 && targetPixels <= kMaxSharpPixels &&
+                     (target.right - target.left > source.right - source.left ||
+                      target.bottom - target.top > source.bottom - source.top);
+  const int quarters = ((m_engine.pageRotation / 90) % 4 + 4) % 4;
+  const bool finished = sharp ? DrawSheetPart(dc, *sheet, m_engine.previewImage(), quarters, source, target, request)
+                              : DrawPagePart(dc, page, source, target, request);
   ::RestoreDC(dc, saved);
   return finished ? 1 : 2;
 }

@@ -39,6 +39,7 @@ class VxPlPlotProgressDialog;
 
 namespace vx::vplt {
 class PlotDocument;
+struct PreviewSheet;
 }
 
 // A rendered preview page: 32-bit pixels (cairo ARGB32, premultiplied), rows
@@ -108,6 +109,9 @@ class VxPlPlotEngine {
   // printable area lies in it (pixels).
   const VxPlPreviewImage& uprightImage() const { return m_upright; }
   const RECT& uprightPrintable() const { return m_uprightPrintable; }
+  // While the handler runs: what draws the sheet again for a sharp zoom;
+  // null otherwise.
+  const vx::vplt::PreviewSheet* previewSheet() const { return m_previewSheet.get(); }
   double previewDpi = 72.0;
   // The preview's device context, and the print view's side of it.
   PreviewDC_Interface previewDC{*this};
@@ -136,6 +140,7 @@ class VxPlPlotEngine {
   VxPlPreviewImage m_preview;
   VxPlPreviewImage m_upright;
   RECT m_uprightPrintable{0, 0, 0, 0};
+  std::unique_ptr<vx::vplt::PreviewSheet> m_previewSheet;
   // The printable area of the sheet being previewed, in page lengths, and
   // the paper's size.
   double m_sheetWidth = 0, m_sheetHeight = 0;
