@@ -82,6 +82,12 @@ struct Look {
   SIZE sheet{0, 0};  // the plotted sheet's size in pixels
   COLORREF background = 0;
   COLORREF paperColor = 0;
+  // The shortest run of ink across a row or a column of the client (runs
+  // cut by the client's edge aside): at a zoom the page's pixels, blown up,
+  // are runs of the zoom at least.
+  int thinnestRun = INT_MAX;
+  // Ink shown farther than a pixel from where the view maps the page's ink.
+  int strayInk = 0;
 };
 
 Look LookAt(HWND window, const std::filesystem::path& png, COLORREF paper = RGB(255, 255, 255)) {
@@ -108,14 +114,20 @@ Look LookAt(HWND window, const std::filesystem::path& png, COLORREF paper = RGB(
   const SIZE image = rotation == 90 || rotation == 270 ? SIZE{client.bottom, client.right} : SIZE{client.right, client.bottom};
 
   const VxPlPreviewImage& page = view->Engine()->uprightImage();
+  std::vector<bool> near(static_cast<size_t>(client.right) * client.bottom);
   for (int y = 0; y < page.height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(page.pixels.data() + static_cast<size_t>(y) * page.stride);
-    for (int x = 0; x < page.width; ++x)
+    for (int x = 0; x < page.width; ++x) {
+      if ((row[x] & 0xFFFFFF) == 0xFFFFFF) continue;
+      const POINT a = Shown(*view, x, y, image), b = Shown(*view, x + 1, y + 1, image);
       if (Dark(row[x])) {
-        const POINT a = Shown(*view, x, y, image), b = Shown(*view, x + 1, y + 1, image);
         look.expected.add(std::min(a.x, b.x), std::min(a.y, b.y));
         look.expected.add(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1);
       }
+      for (int cy = std::max<int>(0, std::min(a.y, b.y) - 1); cy <= std::min<int>(client.bottom - 1, std::max(a.y, b.y)); ++cy)
+        for (int cx = std::max<int>(0, std::min(a.x, b.x) - 1); cx <= std::min<int>(client.right - 1, std::max(a.x, b.x)); ++cx)
+          near[static_cast<size_t>(cy) * client.right + cx] = true;
+    }
   }
   const VxPlPreviewImage& sheet = view->Engine()->previewImage();
   look.sheet = SIZE{sheet.width, sheet.height};
@@ -131,7 +143,25 @@ Look LookAt(HWND window, const std::filesystem::path& png, COLORREF paper = RGB(
     }
   for (int y = std::max(0, look.paper.top); y <= std::min<int>(client.bottom - 1, look.paper.bottom); ++y)
     for (int x = std::max(0, look.paper.left); x <= std::min<int>(client.right - 1, look.paper.right); ++x)
-      if (Dark(shot.pixels[static_cast<size_t>(y + dy) * shot.width + x + dx])) look.shown.add(x, y);
+      if (Dark(shot.pixels[static_cast<size_t>(y + dy) * shot.width + x + dx])) {
+        look.shown.add(x, y);
+        look.strayInk += !near[static_cast<size_t>(y) * client.right + x];
+      }
+  auto dark = [&](int x, int y) { return Dark(shot.pixels[static_cast<size_t>(y + dy) * shot.width + x + dx]); };
+  auto runs = [&](int count, int length, auto at) {
+    for (int line = 0; line < count; ++line)
+      for (int i = 0; i < length;) {
+        if (!at(line, i)) {
+          ++i;
+          continue;
+        }
+        const int start = i;
+        while (i < length && at(line, i)) ++i;
+        if (start > 0 && i < length) look.thinnestRun = std::min(look.thinnestRun, i - start);
+      }
+  };
+  runs(client.bottom, client.right, [&](int y, int x) { return dark(x, y); });
+  runs(client.right, client.bottom, [&](int x, int y) { return dark(x, y); });
   // The expected box as far as the client shows it.
   look.expected.left = std::max(look.expected.left, 0);
   look.expected.top = std::max(look.expected.top, 0);
@@ -367,6 +397,30 @@ TEST_F(PlotPreviewTest, TheViewsZoomStaysWithinItsLimitsAndAUserBreakStopsTheDra
   EXPECT_EQ(W(record.layoutName), W(before.layoutName));
   EXPECT_EQ(W(record.plotCfgName), W(before.plotCfgName));
   EXPECT_EQ(record.plotRotation, before.plotRotation);
+}
+
+TEST_F(PlotPreviewTest, AtTheLargestZoomTheTurnedSheetIsDrawnSharpWhereTheScaledPageLies) {
+  PlotLayoutEx record;
+  ASSERT_EQ(GetPlotMivoService()->getLayoutPlotLayout(LayoutId(L"Plan A3"), record, true), eOk);
+  record.plotCfgName = kPdf;
+  user.expectDialog(PreviewScript()
+                        .act(L"wheel in far", [](DialogRobot& r) { return r.wheel(kViewId, 10); })
+                        .inspect([&](DialogRobot& r) {
+                          vx::win32::AdvanceClock(kQualityDelayMs);
+                          vx::win32::PumpMessages();
+                          CMivoPreviewView* view = ViewOf(r);
+                          EXPECT_EQ(view->Engine()->pageRotation, 90);
+                          EXPECT_GE(view->Zoom(), 4);
+                          const Look look = LookAt(r, Png("sharp.png"));
+                          ExpectSheetShown(look, view->Zoom());
+                          // Thin lines stay a few pixels wide, within the
+                          // blocks the scaled page would show.
+                          EXPECT_LE(look.thinnestRun, 3);
+                          EXPECT_EQ(look.strayInk, 0);
+                        })
+                        .cancel());
+  EXPECT_EQ(static_cast<MivoPlotPreviewService*>(preview.get())->previewPlot(record, 0), kCloseCode);
+  user.finish();
 }
 
 TEST_F(PlotPreviewTest, TheWheelDrawsQuicklyAndThenFullyOnlyWithRealtimeDisplay) {
