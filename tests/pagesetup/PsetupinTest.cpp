@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PsetupinFixture.h"
+#include "StillClock.h"
 #include "base/Utf.h"
 #include "frame/HostServices.h"
 #include "host/plot_system_service.h"
@@ -236,12 +237,7 @@ TEST_F(PsetupinDialogTest, AChosenFileThatIsNoDrawingNameAsksAgain) {
 }
 
 TEST_F(PsetupinDialogTest, ASecondStartWithinTwoHundredMillisecondsDoesNothing) {
-  // The guard reads the clock: it stands still here, so a loaded machine's
-  // real milliseconds between the steps cannot count.
-  struct StillClock {
-    StillClock() { vx::win32::UseTestClock(GetTickCount64()); }
-    ~StillClock() { vx::win32::UseRealClock(); }
-  } still;
+  const vx::test::StillClock still;  // the guard reads the clock
   user.expectFileDialogCancel(kBrowse);
   service->Execute(15);
   user.finish();

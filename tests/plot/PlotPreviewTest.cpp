@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "PlotDlgFixture.h"
+#include "StillClock.h"
 #include "PngFile.h"
 #include "frame/HostServices.h"
 #include "host/colors.h"
@@ -187,6 +188,8 @@ class PlotPreviewTest : public PlotDialogTest {
     return temp.path() / name;
   }
 
+  // The view's quality timer comes due only when a test moves the clock.
+  vx::test::StillClock clock;
   OdRxObjectPtr progress;
   OdRxObjectPtr preview;
 };
