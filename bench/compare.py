@@ -7,10 +7,14 @@ side, in one run, and prints a table of medians and peak memory:
     /usr/bin/python3 bench/compare.py [--folder DIR] [--runs N] [--ref-runs N]
 
 The drawings are written into the folder first when they are not there
-(bench/make_drawings.py; default $VX_BENCH_DIR or /tmp/vx-bench). Every
-figure is a whole process (wall time; peak resident memory from /usr/bin/time)
-except the in-process rows: dxf_read_bench and ezdxf's own clock around
-readfile. The reference side needs python3-ezdxf and python3-matplotlib.
+(bench/make_drawings.py; default $VX_BENCH_DIR or /tmp/vx-bench): the plain
+ones are read and exported to PDF, the mixed one (every common entity kind)
+is exported to PDF and to PNG. Every figure is a whole process (wall time;
+peak resident memory from /usr/bin/time) except the in-process rows:
+dxf_read_bench and plot_bench on one side, ezdxf's own clock around readfile
+or around the drawing add-on on the other. ezdxf draws on an ISO A3 figure,
+96 dpi for the PNG, as plot_bench plots. The reference side needs
+python3-ezdxf and python3-matplotlib.
 """
 import argparse
 import json
@@ -38,8 +42,11 @@ import sys, time, ezdxf
 from ezdxf.addons.drawing import matplotlib as backend
 start = time.perf_counter()
 doc = ezdxf.readfile(sys.argv[1])
-backend.qsave(doc.modelspace(), sys.argv[2])
-print("inproc", time.perf_counter() - start)
+read = time.perf_counter()
+backend.qsave(doc.modelspace(), sys.argv[2], dpi=96, size_inches=(420 / 25.4, 297 / 25.4))
+end = time.perf_counter()
+print("inproc", end - start)
+print("plotonly", end - read)
 """
 
 
@@ -73,9 +80,9 @@ class Result:
         self.cpu = statistics.median(s.cpu for s in samples)
         self.peak_mib = max(s.peak_kib for s in samples) / 1024
 
-    def inproc(self):
+    def inproc(self, tag="inproc"):
         values = [float(line.split()[1]) for s in self.samples for line in s.output.splitlines()
-                  if line.startswith("inproc ")]
+                  if line.startswith(tag + " ")]
         return statistics.median(values) if values else None
 
 
@@ -90,6 +97,19 @@ def measure_pair(mine, runs, reference, ref_runs, env):
     ref = measure(reference, ref_runs) if reference else None
     after = [run_once(mine, env) for _ in range(runs - runs // 2)]
     return Result(before + after), ref
+
+
+def bench_in_process(binary, pattern, env, repetitions=1):
+    """Median wall time in seconds of the Google benchmark runs that match,
+    and the counters of the last, or (None, {}) when it is not built."""
+    if not os.path.exists(binary):
+        return None, {}
+    out = run_once([binary, f"--benchmark_filter={pattern}", "--benchmark_format=json",
+                    f"--benchmark_repetitions={repetitions}"], env).output
+    report, _ = json.JSONDecoder().raw_decode(out[out.index("{"):])
+    runs = [b for b in report["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+    return statistics.median(b["real_time"] * scale[b["time_unit"]] for b in runs), runs[-1]
 
 
 def mivo_env(folder):
@@ -123,14 +143,17 @@ def main():
     parser.add_argument("--build", default=os.path.join(HERE, "..", "build", "release"))
     parser.add_argument("--runs", type=int, default=5, help="runs of each mivo measurement")
     parser.add_argument("--ref-runs", type=int, default=1, help="runs of each ezdxf measurement")
+    parser.add_argument("--mixed", type=int, default=20_000, help="entities of the mixed drawing plotted to PDF and PNG")
     parser.add_argument("--no-reference", action="store_true", help="measure mivo only")
     args = parser.parse_args()
 
     counts = [20_000, 100_000, 500_000]
     folder = os.path.abspath(args.folder)
     make_drawings.main([folder] + [str(c) for c in counts])
+    make_drawings.main(["--kind", "mixed", folder, str(args.mixed)])
     mivo = os.path.join(args.build, "bin", "mivo")
     read_bench = os.path.join(args.build, "bin", "dxf_read_bench")
+    plot_bench = os.path.join(args.build, "bin", "plot_bench")
     env = mivo_env(folder)
     big = make_drawings.drawing_path(folder, counts[-1])
     big_mb = os.path.getsize(big) / 1e6
@@ -147,12 +170,7 @@ def main():
     peak_vs_file = mine.peak_mib * 1048576 / os.path.getsize(big)
 
     # The same read in process.
-    inproc = None
-    if os.path.exists(read_bench):
-        out = run_once([read_bench, "--benchmark_filter=^BM_ReadDxf/", "--benchmark_format=json"],
-                       dict(os.environ, VX_BIG_DXF=big)).output
-        report, _ = json.JSONDecoder().raw_decode(out[out.index("{"):])
-        inproc = statistics.median(b["real_time"] for b in report["benchmarks"]) / 1000
+    inproc, _ = bench_in_process(read_bench, "^BM_ReadDxf/", dict(os.environ, VX_BIG_DXF=big))
     rows.append(("the same read in process (dxf_read_bench)", fmt_time(inproc),
                  "ezdxf in process: " + fmt_time(ref.inproc()) if ref else "",
                  ratio(ref and ref.inproc(), inproc)))
@@ -181,7 +199,27 @@ def main():
                      f"{max(table.values()) / min(table.values()):.2f}x from smallest to largest"))
     rows.append(("peak memory of the read against the file size", f"{peak_vs_file:.2f}x", "", ""))
 
-    print(f"\n{len(counts)} drawings in {folder}; mivo medians of {args.runs} runs, ezdxf of {args.ref_runs}\n")
+    # The mixed drawing to PDF and PNG, whole process and the plot alone.
+    mixed = make_drawings.drawing_path(folder, args.mixed, "mixed")
+    for kind in ("PDF", "PNG"):
+        out = os.path.join(folder, f"export-mixed-{args.mixed}.{kind.lower()}")
+        export = script(folder, f"export-mixed-{kind.lower()}.txt", f"EXPORT\n{kind}\n\n{out}\nQUIT\n")
+        plot = [PYTHON, "-c", PLOT_CHILD, mixed, os.path.join(folder, f"ezdxf-mixed-{args.mixed}.{kind.lower()}")]
+        mine, ref = measure_pair([mivo, mixed, "--script", export], args.runs, plot if reference else None,
+                                 args.ref_runs, env)
+        rows.append((f"EXPORT model space of {args.mixed:,} mixed entities to {kind}", fmt_run(mine),
+                     f"ezdxf drawing add-on + matplotlib {kind}: " + fmt_run(ref) if ref else "",
+                     ratio(ref and ref.seconds, mine.seconds)))
+        seconds, last = bench_in_process(plot_bench, f"^BM_Plot{kind.capitalize()}/{args.mixed}$",
+                                         dict(env, VX_BENCH_DIR=folder), args.runs)
+        peak = f", {last['peak_MB']:.0f} MiB" if "peak_MB" in last else ""
+        ref_plot = ref and ref.inproc("plotonly")
+        rows.append(("the same plot in process, drawing read beforehand (plot_bench)",
+                     fmt_time(seconds) + (peak if seconds is not None else ""),
+                     "ezdxf drawing add-on in process: " + fmt_time(ref_plot) if ref else "",
+                     ratio(ref_plot, seconds)))
+
+    print(f"\n{len(counts) + 1} drawings in {folder}; mivo medians of {args.runs} runs, ezdxf of {args.ref_runs}\n")
     print("| work | this project | reference | ratio |")
     print("|---|---|---|---|")
     for row in rows:

@@ -1,7 +1,8 @@
 // Reading (and writing back) a large ASCII DXF drawing, and the number
-// parsing under it. The drawing is made by make_drawings.py beside this file
-// when it is not there yet; its path is $VX_BIG_DXF or
-// /tmp/vx-bench/drawing-500000.dxf. bench/compare.py sets it beside ezdxf.
+// parsing under it. The drawing is the plain 500,000-entity one that
+// make_drawings.py beside this file writes when it is not there yet; its path
+// is $VX_BIG_DXF, else drawing-500000.dxf in $VX_BENCH_DIR or /tmp/vx-bench
+// (the folder plot_bench and bench/compare.py use).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,7 +23,10 @@ namespace {
 const std::string& bigDrawing() {
   static const std::string path = [] {
     const char* env = std::getenv("VX_BIG_DXF");
-    std::string p = env && *env ? env : "/tmp/vx-bench/drawing-500000.dxf";
+    const char* folder = std::getenv("VX_BENCH_DIR");
+    std::string p = env && *env ? env
+                                : (std::filesystem::path(folder && *folder ? folder : "/tmp/vx-bench") /
+                                   "drawing-500000.dxf").string();
     if (!std::filesystem::exists(p)) {
       std::string script = (std::filesystem::path(__FILE__).parent_path() / "make_drawings.py").string();
       std::string folder = std::filesystem::path(p).parent_path().string();

@@ -1,10 +1,10 @@
-// Plotting a drawing of mixed entity kinds (make_plot_dxf.py beside this
-// file writes it when it is absent: $VX_PLOT_DXF_DIR or /tmp, as
-// vx_plot_N.dxf) to PDF and to PNG: model space, its extents fitted to ISO
-// A3, 96 dpi for the PNG. The argument is the entity count; the complexity
-// fit shows how the time grows with it. Peak memory is the process's, so
-// run one benchmark a process to read it (bench/plot_compare runs them so,
-// beside ezdxf's drawing add-on).
+// Plotting a drawing of mixed entity kinds (make_drawings.py --kind mixed
+// beside this file writes it when it is absent: $VX_BENCH_DIR or
+// /tmp/vx-bench, as mixed-N.dxf) to PDF and to PNG: model space, its extents
+// fitted to ISO A3, 96 dpi for the PNG. The argument is the entity count; the
+// complexity fit shows how the time grows with it. Peak memory is the
+// process's, so run one benchmark a process to read it (bench/compare.py runs
+// them so, beside ezdxf's drawing add-on).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -22,12 +22,13 @@
 namespace {
 
 std::string drawing(long count) {
-  const char* env = std::getenv("VX_PLOT_DXF_DIR");
-  std::filesystem::path dir = env && *env ? env : "/tmp";
-  std::string path = (dir / ("vx_plot_" + std::to_string(count) + ".dxf")).string();
+  const char* env = std::getenv("VX_BENCH_DIR");
+  std::string folder = env && *env ? env : "/tmp/vx-bench";
+  std::string path = (std::filesystem::path(folder) / ("mixed-" + std::to_string(count) + ".dxf")).string();
   if (!std::filesystem::exists(path)) {
-    std::string script = (std::filesystem::path(__FILE__).parent_path() / "make_plot_dxf.py").string();
-    std::string command = "/usr/bin/python3 '" + script + "' " + std::to_string(count) + " '" + path + "' 2>/dev/null";
+    std::string script = (std::filesystem::path(__FILE__).parent_path() / "make_drawings.py").string();
+    std::string command =
+        "/usr/bin/python3 '" + script + "' --kind mixed '" + folder + "' " + std::to_string(count) + " 2>/dev/null";
     std::fprintf(stderr, "writing %s ...\n", path.c_str());
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not run %s\n", command.c_str());
   }
@@ -80,8 +81,8 @@ void plot(benchmark::State& state, const wchar_t* device, const char* extension)
 void BM_PlotPdf(benchmark::State& state) { plot(state, L"$:PDF 1.0", "pdf"); }
 void BM_PlotPng(benchmark::State& state) { plot(state, L"$:Mivo Raster PNG.1.0", "png"); }
 
-BENCHMARK(BM_PlotPdf)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_PlotPng)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_PlotPdf)->Arg(20000)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_PlotPng)->Arg(20000)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 
